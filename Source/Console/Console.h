@@ -1,0 +1,116 @@
+// The console layer: the one interface between the front end and a real device.
+// Two 80 x 21 cell buffers (the off-screen `back` and the visible `screen`), each
+// with its own cursor and current attribute, and an event source. Back ends
+// (terminal, plain pipes, Windows, in-memory for tests) implement the device
+// side; the engine and the games never include this header.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace con {
+
+constexpr int Width = 80;
+constexpr int Height = 21;
+
+// An attribute byte: low four bits foreground colour index, high four bits
+// background colour index, into the palette below.
+struct Cell {
+    char ch = ' ';
+    uint8_t attr = 2;
+    bool operator==(const Cell&) const = default;
+};
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+// The game's palette; colour indices 4 to 12 are never used by the screens.
+constexpr Rgb palette[16] = {
+    {0, 0, 0},       {158, 127, 95},  {128, 128, 128}, {192, 192, 192},
+    {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {128, 128, 0},
+    {128, 0, 0},     {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
+    {255, 0, 0},     {79, 129, 189},  {218, 165, 32},  {166, 78, 78},
+};
+
+class Buffer {
+public:
+    Buffer();
+
+    void set_attribute(uint8_t attribute) { attr_ = attribute; }
+    uint8_t attribute() const { return attr_; }
+
+    // Column 0 to 79, row 0 to 20; out-of-range values are clamped.
+    void set_cursor(int x, int y);
+    int cursor_x() const { return x_; }
+    int cursor_y() const { return y_; } // Height when the text has run off the end
+
+    // Writes at the cursor in the current attribute, advancing it: "\n" goes to
+    // the start of the next row, "\t" fills spaces to the next multiple of 8,
+    // "\b" moves one cell left, and a full row continues on the next. Text that
+    // runs past the last cell is dropped: the buffer never scrolls.
+    void write(std::string_view text);
+    void put(char ch);
+
+    const Cell& at(int x, int y) const { return cells_[y * Width + x]; }
+    Cell& at(int x, int y) { return cells_[y * Width + x]; }
+    std::string row_text(int y) const; // trailing spaces removed
+
+private:
+    Cell cells_[Width * Height];
+    uint8_t attr_ = 2;
+    int x_ = 0;
+    int y_ = 0;
+};
+
+struct Event {
+    enum class Type { Key, Mouse, End };
+    Type type = Type::Key;
+    bool down = true;   // Key: a key-down event
+    uint8_t ch = 0;     // Key: the character, 0 for keys without one
+    int x = 0, y = 0;   // Mouse: column and row
+    uint32_t buttons = 0; // Mouse: button state
+};
+
+constexpr uint32_t Left_Button = 1;
+constexpr uint32_t Right_Button = 2;
+constexpr uint32_t Middle_Button = 4;
+
+enum class Frame {
+    Complete, // a whole screen is now on the visible buffer (after a flip, or a help
+              // or ending screen about to wait for its key)
+    Echo,     // a typed character or its erasure was written to the visible buffer
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    Buffer back;   // off-screen; the main screen is composed here
+    Buffer screen; // what the player sees
+
+    // Fixed 80 x 21 window, palette, title. Called once after the world build.
+    virtual void setup(const std::string& title) = 0;
+    // Hands the visible buffer to the device.
+    virtual void present(Frame frame) = 0;
+    // Blocks for the next event; Type::End once input has ended.
+    virtual Event read_event() = 0;
+    // Drops input that is already waiting (keys pressed while a screen was drawn).
+    virtual void discard_input() = 0;
+    // The short pause before each read, where the device wants one.
+    virtual void pause() {}
+    // Gives the device back as it was found. Safe to call more than once.
+    virtual void restore() {}
+
+    // Copies back onto screen, cursor included, and presents the complete frame.
+    void flip();
+};
+
+// Picks the back end for this process: the terminal when standard input and
+// output are terminals that can draw, the plain console otherwise (on Windows:
+// the Windows console, or plain when standard input is not a console).
+std::unique_ptr<Console> open_console();
+
+} // namespace con

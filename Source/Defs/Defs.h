@@ -1,0 +1,195 @@
+// The world records, their identifiers and sentinels, and the global tables.
+// Shared by both games: the per-game counts come from the game's own
+// GameConfig.h, found on the include path of each game program, so these
+// sources are compiled once per game. Nothing here touches the console.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameConfig.h" // Item_End, Area_End, Start, Lighter_Item, Fast_Words
+
+using std::string;
+
+constexpr uint32_t Room_End = 60;
+constexpr uint32_t Exit_End = 10;
+constexpr uint32_t Act_End = 9;
+constexpr uint32_t Carried = Room_End + 1;
+
+// Room kinds.
+enum : uint32_t { Dynamic = 0, Harsh = 1, Normal = 2 };
+
+// Item kinds; also the colour attributes of the item's capitalised word.
+enum : uint32_t { Blue = 13, Gold = 14, Red = 15 };
+
+// Act indices, in the order of the act table.
+enum : uint32_t { Drop = 0, Fast, Game, Get, Go, Info, Pray, Apply, Combine };
+
+// Direction names, in direction order n s e w ne nw se sw u d.
+extern const std::array<string, Exit_End> exit_name;
+
+// Splits on one separator character, keeping the non-empty pieces in order.
+std::vector<string> split(const string& text, char separator = ' ');
+
+struct Item;
+struct Player;
+using Handler = void (Player::*)();
+
+struct Act {
+    Handler Ptr = nullptr;
+    std::vector<string> Word;
+
+    Act() = default;
+    Act(const string& words, Handler handler);
+};
+
+struct Area {
+    uint32_t Node = Room_End;
+    bool unlocked = false;
+    string Word;
+
+    Area() = default;
+    Area(const string& word, uint32_t node);
+};
+
+using Exits = std::initializer_list<std::pair<uint32_t, uint32_t>>;
+
+struct Room {
+    struct Area* Area = nullptr;
+    std::array<string, 2> Desc; // [0] description, [1] short name
+    std::array<string, 2> Note; // [0] refusal text, [1] arrival text
+    std::array<uint32_t, Exit_End> exit;
+    Item* Need = nullptr;
+    uint32_t Type = Normal;
+
+    Room();
+    Room(const string& name, const string& description, uint32_t area_index, Exits exits,
+         const string& arrival, uint32_t type, const string& refusal, uint32_t need_index);
+};
+
+struct Combination {
+    string Msg;
+    bool Hint = false;
+    Item* Ptr = nullptr;
+    bool Solo = false;
+    bool Keep = false;
+};
+
+struct Item {
+    Item* Cull = nullptr;
+    std::pair<std::vector<string>, uint32_t> Desc{{}, 0};
+    std::pair<std::vector<uint32_t>, string> Exit;
+    std::pair<Item*, string> Hid{nullptr, ""};
+    uint32_t loc = Room_End;
+    Item* Lighter = nullptr;
+    string EquipMsg;
+    std::pair<std::map<Item*, bool>, string> Part; // ordered by item index
+    uint32_t on = 0;
+    std::pair<Item*, string> Stop{nullptr, ""};
+    uint32_t Equip = 0; // 0 plain, 1 light source, 2 wearable
+    bool Special = false;
+    std::pair<bool, string> Use{false, ""};
+    std::pair<std::vector<string>, uint32_t> Word{{}, 0};
+    Combination Two;
+
+    Item() = default;
+    Item(const string& words, const string& states, uint32_t start);
+
+    // Setters, chained by the content after construction.
+    Item& SetExit(const string& Msg, const std::vector<uint32_t>& _Exit);
+    Item& SetHid(uint32_t Num, const string& Msg);
+    Item& SetLight(const string& Msg);
+    Item& SetPart(const std::vector<uint32_t>& _Part, const string& Msg);
+    Item& SetStop(const string& Msg, uint32_t Num);
+    Item& SetTwo(const string& Msg, uint32_t Num, bool hint, bool solo, bool keep);
+    Item& SetUse(const string& Msg, bool flag);
+    Item& SetWear(const string& Msg);
+
+    // Queries.
+    string name(bool capital = false) const;
+    string text(bool status = false) const;
+    bool present() const;
+    bool sentence() const;
+    bool nameless() const;
+    uint32_t type() const;
+    uint32_t index() const;
+
+    // Taking and dropping.
+    bool take();
+    bool drop();
+
+    // State changes.
+    bool remove();
+    void release();
+    void advance(bool name = false);
+    void equip();
+    void unequip(bool report);
+    bool parts_in() const;
+    bool unready() const;
+    bool fits() const;
+    void put_in();
+    void join();
+};
+
+struct Player {
+    string line;
+    uint32_t load = 0;
+    uint32_t loc = Room_End;
+    std::array<Item*, 6> noun{};
+    uint32_t over = 0;
+    std::array<string, 3> Title;
+    std::pair<uint32_t, uint32_t> verb{0, 0};
+
+    // Parser.
+    void parse();
+    void set_verb(uint32_t Verb, uint32_t Verb_Pos);
+    void verb_by_word(const string& word);
+    bool particle(const string& word);
+    bool available(Item* i, bool report);
+    void dispatch();
+
+    // Act handlers (the Ptr of the act table).
+    void drop_get();
+    void fast();
+    void game();
+    void go();
+    void info();
+    void pray(); // supplied by the game
+    void apply();
+    void combine();
+
+    // Movement.
+    void arrive();
+
+    // Game hooks consulted by the use handlers; supplied by the game. A hook that
+    // leaves line non-empty has handled the command.
+    void before_use_one();
+    void before_use_two();
+
+    // Queries for the hooks.
+    bool named(uint32_t a, uint32_t b = Item_End) const;
+    bool named_any(const std::vector<uint32_t>& Find) const;
+    Item* held() const;
+
+    // Score.
+    uint32_t relics(bool everywhere) const;
+};
+
+// The global tables: default-constructed before main, filled by the world build.
+extern std::array<Act, Act_End> act;
+extern std::array<Area, Area_End> area;
+extern std::array<Room, Room_End> room;
+extern std::array<Item, Item_End> item;
+extern Player player;
+extern uint32_t data; // construction counter
+
+Room& here();
+Item* item_by_word(const string& word);
+
+// The player set-up that ends each game's item build.
+void setup_player(const string& title, const string& tagline, const string& save_file);
