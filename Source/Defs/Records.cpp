@@ -1,0 +1,99 @@
+// The global tables, the record constructors and the player set-up. The
+// constructors validate what the content hands them; a broken rule stops the
+// program with the condition's text (these reports name Source/Defs).
+#include "Defs.h"
+
+#include "Check.h"
+
+std::array<Act, Act_End> act;
+std::array<Area, Area_End> area;
+std::array<Room, Room_End> room;
+std::array<Item, Item_End> item;
+Player player;
+uint32_t data = 0;
+
+const std::array<string, Exit_End> exit_name = {
+    "north", "south", "east", "west", "north-east",
+    "north-west", "south-east", "south-west", "up", "down",
+};
+
+std::vector<string> split(const string& text, char separator)
+{
+    std::vector<string> pieces;
+    string piece;
+    for (char c : text) {
+        if (c != separator) {
+            piece += c;
+        } else if (!piece.empty()) {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty())
+        pieces.push_back(piece);
+    return pieces;
+}
+
+Room& here()
+{
+    return room[player.loc];
+}
+
+Act::Act(const string& words, Handler handler) : Ptr(handler), Word(split(words))
+{
+    ENSURE(Ptr);
+    ++data;
+}
+
+Area::Area(const string& word, uint32_t node) : Node(node), Word(word)
+{
+    ENSURE(Node < Room_End);
+    ENSURE(Word != "" && Word.size() <= 9 && Word.find (' ') == string::npos);
+    ++data;
+}
+
+Room::Room()
+{
+    exit.fill(Room_End);
+}
+
+Room::Room(const string& name, const string& description, uint32_t area_index, Exits exits,
+           const string& arrival, uint32_t type, const string& refusal, uint32_t need_index)
+    : Area(&area[area_index]), Desc{description, name}, Note{refusal, arrival}, Type(type)
+{
+    exit.fill(Room_End);
+    for (const auto& i : exits) {
+        ENSURE(i.first < Exit_End);
+        ENSURE(exit [i.first] == Room_End);
+        exit[i.first] = i.second;
+    }
+    for (const auto& i : Desc)
+        ENSURE(i != "");
+    if (need_index < Item_End)
+        Need = &::item[need_index];
+    ++data;
+}
+
+Item::Item(const string& words, const string& states, uint32_t start)
+{
+    Word.first = split(words);
+    Desc.first = split(states, '_');
+    loc = start;
+    ENSURE(Desc.first.size());
+    ENSURE(Word.first.size());
+    ++data;
+}
+
+void setup_player(const string& title, const string& tagline, const string& save_file)
+{
+    Player fresh;
+    fresh.line = " " + title + ". Use help for info.\n Good luck on your quest!";
+    fresh.Title = {title, tagline, save_file};
+    for (const auto& i : fresh.Title)
+        ENSURE(i != "");
+    player = fresh;
+    ENSURE(Start < Area_End && area [Start].Node < Room_End);
+    player.loc = area[Start].Node;
+    ENSURE(here().Area);
+    player.arrive();
+}

@@ -1,0 +1,154 @@
+// The item setters the content chains after construction, and the item
+// queries used by the engine, the screen and the hooks.
+#include "Defs.h"
+
+#include <cctype>
+
+#include "Check.h"
+
+Item& Item::SetExit(const string& Msg, const std::vector<uint32_t>& _Exit)
+{
+    ENSURE((Exit.second = Msg) != "");
+    ENSURE((Exit.first = _Exit) .size());
+    return *this;
+}
+
+Item& Item::SetHid(uint32_t Num, const string& Msg)
+{
+    ENSURE(Num < Item_End);
+    Hid.first = &item[Num];
+    Hid.second = Msg != "" ? Msg : "Checking the " + name() + " reveals something.";
+    return *this;
+}
+
+Item& Item::SetLight(const string& Msg)
+{
+    Lighter = &item[Lighter_Item];
+    EquipMsg = Msg != "" ? Msg : "A glowing light is cast by the " + name() + ".";
+    Equip = 1;
+    return *this;
+}
+
+Item& Item::SetPart(const std::vector<uint32_t>& _Part, const string& Msg)
+{
+    ENSURE(_Part.size());
+    Part.second = Msg;
+    for (auto i : _Part) {
+        ENSURE(i < Item_End);
+        Part.first[&item[i]] = false;
+    }
+    return *this;
+}
+
+Item& Item::SetStop(const string& Msg, uint32_t Num)
+{
+    if (Num < Item_End)
+        Stop.first = &item[Num];
+    Stop.second = Msg != "" ? Msg : name(true) + ": use right container.";
+    return *this;
+}
+
+Item& Item::SetTwo(const string& Msg, uint32_t Num, bool hint, bool solo, bool keep)
+{
+    ENSURE((Two.Msg = Msg) != "");
+    ENSURE(Num < Item_End);
+    Two.Ptr = &item[Num];
+    Two.Hint = hint;
+    Two.Solo = solo;
+    Two.Keep = keep;
+    return *this;
+}
+
+Item& Item::SetUse(const string& Msg, bool flag)
+{
+    ENSURE((Use.second = Msg) != "");
+    Use.first = flag;
+    return *this;
+}
+
+Item& Item::SetWear(const string& Msg)
+{
+    EquipMsg = "The " + name() + " can be worn. " + Msg;
+    Equip = 2;
+    return *this;
+}
+
+string Item::name(bool capital) const
+{
+    ENSURE(Word.second < Word.first.size());
+    string n = Word.first[Word.second];
+    if (capital && !n.empty())
+        n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+    return n;
+}
+
+string Item::text(bool status) const
+{
+    ENSURE(Desc.second < Desc.first.size());
+    string t = Desc.first[Desc.second];
+    if (!status)
+        return t;
+    string s;
+    if (Equip != 0 && on) {
+        s = Equip == 1 ? "lit" : "worn";
+    } else {
+        for (const auto& [part, in] : Part.first) {
+            if (!in)
+                continue;
+            if (!s.empty())
+                s += ", ";
+            s += part->name();
+        }
+    }
+    return s.empty() ? t : t + ": " + s;
+}
+
+bool Item::present() const
+{
+    return loc == Carried || loc == player.loc;
+}
+
+static size_t count_if_char(const string& t, int (*test)(int))
+{
+    size_t n = 0;
+    for (unsigned char c : t)
+        if (test(c))
+            ++n;
+    return n;
+}
+
+static int is_space(int c) { return c == ' '; }
+static int is_capital(int c) { return c >= 'A' && c <= 'Z'; }
+
+bool Item::sentence() const
+{
+    return count_if_char(text(), is_space) > 2;
+}
+
+bool Item::nameless() const
+{
+    return count_if_char(text(), is_capital) < 2;
+}
+
+uint32_t Item::type() const
+{
+    if (!Special)
+        return Blue;
+    if (sentence())
+        return Desc.second == 0 ? Red : Blue;
+    return Gold;
+}
+
+uint32_t Item::index() const
+{
+    return static_cast<uint32_t>(this - item.data());
+}
+
+Item* item_by_word(const string& word)
+{
+    for (auto& i : item)
+        for (const auto& w : i.Word.first)
+            if (w == word)
+                return &i;
+    return nullptr;
+}

@@ -1,0 +1,45 @@
+// The relic count, "help" and "score", and the winning check.
+#include "Defs.h"
+
+#include "Engine.h"
+
+void (*help_screen)() = nullptr;
+
+uint32_t Player::relics(bool everywhere) const
+{
+    const uint32_t home = area[Start].Node;
+    uint32_t n = 0;
+    for (const auto& i : item)
+        if (i.type() == Gold && (everywhere || i.loc == home))
+            ++n;
+    return n;
+}
+
+void Player::info()
+{
+    if (verb.second == 0) {
+        if (help_screen)
+            help_screen();
+        line = "Continue your quest.";
+        return;
+    }
+    const uint32_t total = relics(true);
+    const uint32_t home = relics(false);
+    if (total == 0) {
+        line = "This game doesn't have relics.";
+    } else if (total == home) {
+        // The subtitle runs from just after the colon to just before the first dash,
+        // keeping the space on each side.
+        const string& title = Title[0];
+        const size_t colon = title.find(':');
+        const size_t from = colon == string::npos ? 0 : colon + 1;
+        const size_t dash = title.find('-', from);
+        const string subtitle = title.substr(from, dash == string::npos ? string::npos : dash - from);
+        over = 2;
+        line = " You've solved the secrets of the" + subtitle +
+               "and found the relics.\n\n Other games in the Skarnwick series are available for your enjoyment.";
+    } else {
+        const uint32_t n = total - home;
+        line = "Drop " + std::to_string(n) + " more relic" + (n > 1 ? "s" : "") + " at the start.";
+    }
+}
