@@ -1,0 +1,73 @@
+// The cell buffers and flip: writing text at a cursor the way a console does,
+// with line breaks, tabs and backspace processed, inside a fixed 80 x 21 grid.
+// Pure standard C++: shared by every back end on every platform.
+#include "Console.h"
+
+#include <algorithm>
+
+namespace con {
+
+Buffer::Buffer() = default;
+
+void Buffer::set_cursor(int x, int y)
+{
+    x_ = std::clamp(x, 0, Width - 1);
+    y_ = std::clamp(y, 0, Height - 1);
+}
+
+void Buffer::write(std::string_view text)
+{
+    for (char ch : text)
+        put(ch);
+}
+
+void Buffer::put(char ch)
+{
+    // Once the text has run past the last cell the cursor rests below the grid
+    // and everything written is dropped: the buffer never scrolls.
+    if (y_ >= Height)
+        return;
+    switch (ch) {
+    case '\n':
+        x_ = 0;
+        ++y_;
+        return;
+    case '\t':
+        // Spaces in the current attribute, so a tab paints the cells it passes.
+        do
+            put(' ');
+        while (x_ % 8 != 0 && y_ < Height);
+        return;
+    case '\b':
+        if (x_ > 0)
+            --x_;
+        return;
+    default:
+        cells_[y_ * Width + x_] = Cell{ch, attr_};
+        if (++x_ == Width) {
+            x_ = 0;
+            ++y_;
+        }
+    }
+}
+
+std::string Buffer::row_text(int y) const
+{
+    std::string text;
+    text.reserve(Width);
+    for (int x = 0; x < Width; ++x)
+        text += at(x, y).ch;
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+void Console::flip()
+{
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            screen.at(x, y) = back.at(x, y);
+    screen.set_cursor(back.cursor_x(), back.cursor_y());
+    present(Frame::Complete);
+}
+
+} // namespace con
