@@ -77,6 +77,9 @@ struct Event {
 constexpr uint32_t Left_Button = 1;
 constexpr uint32_t Right_Button = 2;
 constexpr uint32_t Middle_Button = 4;
+// Added to the state of a button release, a wheel turn and a click made with
+// Shift, Alt or Ctrl held, so that none of them reads as a left click.
+constexpr uint32_t Other_Mouse = 0x100;
 
 enum class Frame {
     Complete, // a whole screen is now on the visible buffer (after a flip, or a help

@@ -1,0 +1,50 @@
+// Turning the bytes a terminal (or a pipe) sends into console events. Pure and
+// incremental: bytes may arrive in any chunks, a sequence split between two
+// calls is finished by the later one, and the caller ends an unfinished one at
+// the end of input or after a pause (a lone ESC is then a key of its own).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Console.h"
+
+namespace con {
+
+class Decoder {
+public:
+    // Appends the events that these bytes complete.
+    void feed(std::string_view bytes, std::vector<Event>& out);
+    void feed(uint8_t byte, std::vector<Event>& out);
+
+    // Ends a sequence still open: it becomes one key without a character.
+    void flush(std::vector<Event>& out);
+
+    // Whether bytes of an unfinished sequence are waiting for more.
+    bool pending() const { return state_ != State::Ground; }
+
+private:
+    enum class State {
+        Ground,
+        Escape,  // after ESC
+        Csi,     // after ESC [ : parameters, intermediates, then a final byte
+        Ss3,     // after ESC O : optional parameters and a final byte
+        Linux,   // after ESC [ [ : the Linux console's function keys, one more byte
+        X10,     // after ESC [ M : three raw bytes of a legacy mouse report
+    };
+
+    void ground(uint8_t byte, std::vector<Event>& out);
+    void sequence_byte(uint8_t byte, std::vector<Event>& out);
+    void finish_csi(uint8_t final, std::vector<Event>& out);
+    void mouse(int code, int column, int row, bool release, std::vector<Event>& out);
+
+    State state_ = State::Ground;
+    std::string params_; // parameter and intermediate bytes of the open sequence
+    uint8_t raw_[3] = {};
+    int raw_count_ = 0;
+    uint32_t held_ = 0;  // buttons down according to the reports so far
+};
+
+} // namespace con
