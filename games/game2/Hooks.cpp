@@ -1,0 +1,152 @@
+// Skarnwick 2's own rules, called by the engine at its hook points: praying,
+// the checks before using one item or two, the effects that follow particular
+// combinations, the portal note on arrival, the maze refusal and the crusher
+// that changes state once repaired. Items and rooms are named by their index.
+#include "Hooks.h"
+
+namespace {
+
+enum : uint32_t {
+    Amber = 0, Bag, Boots, Eye, Staff,
+    Acid, Beaker, Bow, Box, Candle, Coal, Cog, Compass, Dust, Essence, Filter, Flute, Grease,
+    Knife, Lamp, Lever, Mirror, Notes, Prism, Scroll, Shackle, Shovel, Stick,
+    Basilisk, Cart, Claw, Crane, Crusher, Crystal, Doors, Furnace, Gates, Ice, Imp, Locker,
+    Orc, Portal, Rocks, Scorpion, Slab, Statues, Trapdoor, Troll, Wall, Water,
+};
+
+enum : uint32_t {
+    Anteroom = 5, Lake = 16, Gas = 31, Debris = 45, Maze = 47, Temple = 48, Teleport = 51,
+    Writing = 55,
+};
+
+// Directions used by the rules below, in the Go act's order.
+enum : uint32_t { South = 1, East = 2, NorthWest = 5, SouthEast = 6 };
+
+void die(const string& message)
+{
+    player.over = 1;
+    player.line = message;
+}
+
+string cannot_combine()
+{
+    return "The " + player.noun[0]->name() + " and " + player.noun[1]->name() +
+           " can't be used together.";
+}
+
+} // namespace
+
+void Player::pray()
+{
+    line = loc == Temple ? "You feel encouraged to continue your quest." : "Nothing happens.";
+}
+
+void Player::before_use_one()
+{
+    if (named(Beaker) && noun[0]->Desc.second > 0 && !item[Ice].present()) {
+        line = "You're not at the right place to drink the potion.";
+    } else if (named(Compass) && loc == Maze) {
+        noun[0]->remove();
+        loc = Debris;
+        line = "The compass guides you through the depths.";
+        arrive();
+    } else if (named(Orc) && noun[0]->Desc.second == 0) {
+        die(noun[0]->Exit.second);
+    }
+}
+
+void Player::before_use_two()
+{
+    if (named(Acid) && named_any({Crystal, Locker, Gates})) {
+        line = "The acid only affects organic substances.";
+        return;
+    }
+    if (named(Bag, Beaker) && item[Beaker].Desc.second > 0) {
+        line = "The potion doesn't need anything else.";
+        return;
+    }
+    if (named(Box)) {
+        if (loc == Gas) {
+            die("The fumes are highly flammable and the burning gas instantly turns you to ash.");
+            return;
+        }
+        if (named(Gates) && !item[Gates].parts_in()) {
+            line = "The gates aren't flammable";
+            return;
+        }
+        if (named(Stick)) {
+            die("The dynamite detonates while you hold it and blows you completely to pieces.");
+            return;
+        }
+    }
+    if (named(Coal, Staff)) {
+        // The staff's partner is the gem the coal becomes, so the staff first takes
+        // its portal state and the combination then finishes it.
+        if (item[Coal].Desc.second > 0) {
+            item[Staff].advance();
+            item[Staff].join();
+        } else {
+            line = cannot_combine();
+        }
+        return;
+    }
+    if (named(Ice) && named_any({Box, Candle, Lamp})) {
+        line = "You'll need a lot more heat than that.";
+    } else if (named(Scorpion) && named_any({Bow, Knife})) {
+        line = "The " + held()->name() + " can't pierce the creature's armoured carapace.";
+    } else if (named(Troll) && named_any({Bow, Knife})) {
+        line = "The troll regenerates normal damage such as that caused by the " + held()->name() + ".";
+    }
+}
+
+void after_join(uint32_t index)
+{
+    switch (index) {
+    case Bag:
+        item[Beaker].advance(true);
+        break;
+    case Box:
+        item[Cog].loc = Lake;
+        item[Water].advance();
+        break;
+    case Coal:
+        // The diamond comes out of the furnace, so it lies in the room even when
+        // the coal went in from the player's hands; the drop's reply is not wanted.
+        item[Coal].advance(true);
+        item[Coal].drop();
+        break;
+    case Lever:
+        item[Doors].advance();
+        break;
+    case Shovel:
+        item[Cart].advance();
+        break;
+    case Wall:
+        here().exit[East] = Writing;
+        break;
+    default:
+        break;
+    }
+}
+
+void arrival_rule()
+{
+    const auto& [act_index, direction] = player.verb;
+    const bool through_portal = act_index == Go && ((player.loc == Anteroom && direction == NorthWest) ||
+                                                    (player.loc == Teleport && direction == SouthEast));
+    if (through_portal)
+        player.line += " Entering the portal momentarily disorientates you.";
+}
+
+bool move_refused()
+{
+    if (player.loc != Maze || player.verb.second != South)
+        return false;
+    player.line = "You'll get lost without using a navigation aid.";
+    return true;
+}
+
+bool advances_when_complete(const Item& container)
+{
+    return &container == &item[Crusher];
+}
