@@ -1,0 +1,32 @@
+// The plain console for pipes, transcripts and screen readers: key presses come
+// from a byte stream, and every complete screen goes out as 21 text lines and a
+// form-feed line. Standard C++ streams only, so it builds on every platform.
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+
+#include "Console.h"
+#include "Decoder.h"
+
+namespace con {
+
+class PlainConsole : public Console {
+public:
+    PlainConsole(std::istream& in, std::ostream& out);
+
+    void setup(const std::string&) override {}
+    void present(Frame frame) override;
+    Event read_event() override;
+    // Keys are never dropped here: a script's input is all "typed ahead".
+    void discard_input() override {}
+
+private:
+    std::istream& in_;
+    std::ostream& out_;
+    Decoder decoder_;
+    std::deque<Event> ready_;
+    bool ended_ = false;
+};
+
+} // namespace con

@@ -1,0 +1,376 @@
+// The terminal back end. Signal handlers only set a flag and wake the reader
+// through a pipe; the reader restores or redraws between frames, so a frame is
+// never cut in the middle of an escape sequence. Crashes are the exception:
+// their handler writes a prepared restoring string and puts the saved terminal
+// modes back (both async-signal-safe), then dies of the signal as it would have.
+#include "TerminalConsole.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace con {
+
+namespace {
+
+// How long the rest of an escape sequence may take to arrive before the ESC
+// counts as a key of its own.
+constexpr int Escape_Wait_Ms = 40;
+
+// Alternate screen, title pushed and set, 80 x 21 asked for, button-event mouse
+// tracking with SGR reports, cursor shown.
+std::string enter_bytes(const std::string& title)
+{
+    return "\x1b[?1049h\x1b[22;0t\x1b]0;" + title + "\x07\x1b[8;21;80t\x1b[?1002h\x1b[?1006h\x1b[?25h";
+}
+
+// CAN first: should a frame have been cut short, it ends the open sequence.
+const char* const Leave_Bytes = "\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t";
+
+volatile sig_atomic_t quit_flag = 0;
+volatile sig_atomic_t stop_flag = 0;
+volatile sig_atomic_t continue_flag = 0;
+volatile sig_atomic_t resize_flag = 0;
+int wake_pipe[2] = {-1, -1};
+
+// For the crash handler: set only while the terminal is raw.
+volatile sig_atomic_t terminal_raw = 0;
+int crash_fd = -1;
+termios crash_modes{};
+
+TerminalConsole* open_terminal = nullptr;
+
+const int flag_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+const int crash_signals[] = {SIGSEGV, SIGABRT, SIGBUS};
+struct sigaction previous_flag[std::size(flag_signals)];
+struct sigaction previous_crash[std::size(crash_signals)];
+
+void on_flag_signal(int sig)
+{
+    int saved_errno = errno;
+    switch (sig) {
+    case SIGTSTP: stop_flag = 1; break;
+    case SIGCONT: continue_flag = 1; break;
+    case SIGWINCH: resize_flag = 1; break;
+    default: quit_flag = 1; break;
+    }
+    if (wake_pipe[1] >= 0) {
+        char byte = 0;
+        [[maybe_unused]] auto written = write(wake_pipe[1], &byte, 1);
+    }
+    errno = saved_errno;
+}
+
+void on_crash_signal(int sig)
+{
+    if (terminal_raw) {
+        terminal_raw = 0;
+        [[maybe_unused]] auto written = write(crash_fd, Leave_Bytes, std::strlen(Leave_Bytes));
+        tcsetattr(crash_fd, TCSANOW, &crash_modes);
+    }
+    struct sigaction fallback{};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(sig, &fallback, nullptr);
+    raise(sig); // delivered when this handler returns, with the default action
+}
+
+void install_handlers()
+{
+    if (wake_pipe[0] < 0 && pipe(wake_pipe) == 0)
+        for (int fd : wake_pipe) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    struct sigaction action{};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = on_flag_signal; // no SA_RESTART: a blocked poll returns
+    for (size_t i = 0; i < std::size(flag_signals); ++i)
+        sigaction(flag_signals[i], &action, &previous_flag[i]);
+    action.sa_handler = on_crash_signal;
+    for (size_t i = 0; i < std::size(crash_signals); ++i)
+        sigaction(crash_signals[i], &action, &previous_crash[i]);
+}
+
+void remove_handlers()
+{
+    for (size_t i = 0; i < std::size(flag_signals); ++i)
+        sigaction(flag_signals[i], &previous_flag[i], nullptr);
+    for (size_t i = 0; i < std::size(crash_signals); ++i)
+        sigaction(crash_signals[i], &previous_crash[i], nullptr);
+}
+
+void restore_at_exit()
+{
+    if (open_terminal)
+        open_terminal->restore();
+}
+
+std::string clean_title(const std::string& title)
+{
+    std::string clean;
+    for (char ch : title)
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F)
+            clean += ch;
+    return clean;
+}
+
+} // namespace
+
+TerminalConsole::TerminalConsole(int in, int out, Colours colours)
+    : in_(in), out_(out), colours_(colours)
+{
+}
+
+TerminalConsole::~TerminalConsole()
+{
+    restore();
+}
+
+void TerminalConsole::setup(const std::string& title)
+{
+    title_ = clean_title(title);
+    start();
+}
+
+// Everything is taken over on the first use, so that a program stopped by a
+// content defect before its first screen leaves the terminal untouched.
+void TerminalConsole::start()
+{
+    if (started_ || closed_)
+        return;
+    started_ = true;
+    open_terminal = this;
+    static bool registered = false;
+    if (!registered)
+        registered = std::atexit(restore_at_exit) == 0;
+    tcgetattr(in_, &saved_);
+    crash_fd = out_;
+    crash_modes = saved_;
+    winsize size{};
+    if (ioctl(out_, TIOCGWINSZ, &size) == 0) {
+        found_columns_ = size.ws_col;
+        found_rows_ = size.ws_row;
+    }
+    install_handlers();
+    enter();
+    check_size(false);
+}
+
+void TerminalConsole::enter()
+{
+    termios raw = saved_;
+    // No line editing, no echo, no flow control, Enter as it is sent; ISIG stays
+    // on so that Ctrl-C, Ctrl-Z and Ctrl-\ remain signals.
+    raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    raw.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | INPCK);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(in_, TCSADRAIN, &raw);
+    raw_ = true;
+    terminal_raw = 1;
+    send(enter_bytes(title_));
+}
+
+void TerminalConsole::leave(bool for_good)
+{
+    if (!raw_)
+        return;
+    std::string bytes = Leave_Bytes;
+    // The size we asked for is given back as well, where the terminal obeyed.
+    if (for_good && found_columns_ > 0 && found_rows_ > 0 &&
+        (found_columns_ != Width || found_rows_ != Height))
+        bytes += "\x1b[8;" + std::to_string(found_rows_) + ';' + std::to_string(found_columns_) + 't';
+    terminal_raw = 0;
+    send(bytes);
+    tcsetattr(in_, TCSADRAIN, &saved_);
+    raw_ = false;
+}
+
+void TerminalConsole::restore()
+{
+    if (!started_ || closed_)
+        return;
+    closed_ = true;
+    leave(true);
+    remove_handlers();
+    if (open_terminal == this)
+        open_terminal = nullptr;
+}
+
+// Ctrl-Z: the terminal is given back, the process stops, and on resuming
+// everything is taken again and drawn in full.
+void TerminalConsole::suspend()
+{
+    leave(false);
+    struct sigaction stop{}, ours{};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+    continue_flag = 0;
+    enter();
+    check_size(true);
+}
+
+bool TerminalConsole::handle_signals()
+{
+    if (quit_flag)
+        return false;
+    if (stop_flag) {
+        stop_flag = 0;
+        suspend();
+    }
+    if (continue_flag) {
+        // Stopped by other means (SIGSTOP): the shell may have reset the modes.
+        continue_flag = 0;
+        leave(false);
+        enter();
+        check_size(true);
+    }
+    if (resize_flag) {
+        resize_flag = 0;
+        check_size(true);
+    }
+    return true;
+}
+
+void TerminalConsole::check_size(bool redraw)
+{
+    winsize size{};
+    if (ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        columns_ = size.ws_col;
+        rows_ = size.ws_row;
+    } else {
+        columns_ = Width; // unknown: assume the size asked for
+        rows_ = Height;
+    }
+    bool small = columns_ < Width || rows_ < Height;
+    if (small) {
+        small_ = true;
+        shown_valid_ = false;
+        send(encode_note(columns_, rows_));
+    } else if (small_ || redraw) {
+        small_ = false;
+        draw(true);
+    }
+}
+
+void TerminalConsole::draw(bool full)
+{
+    if (full)
+        shown_valid_ = false;
+    std::string bytes = encode_frame(shown_valid_ ? &shown_ : nullptr, screen, colours_);
+    send(bytes);
+    shown_ = screen;
+    shown_valid_ = true;
+}
+
+void TerminalConsole::present(Frame)
+{
+    start();
+    if (closed_ || !raw_ || small_)
+        return;
+    draw(false);
+}
+
+// One write for the whole frame; a short write (a signal, a full pipe) is
+// continued, never abandoned halfway through a sequence.
+void TerminalConsole::send(const std::string& bytes)
+{
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = write(out_, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return; // the terminal has gone
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+// Waits up to the timeout (-1: for ever) for input or a signal, then decodes
+// whatever has arrived.
+void TerminalConsole::take_input(int timeout_ms)
+{
+    pollfd fds[2] = {{in_, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+    int count = poll(fds, wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);
+    std::vector<Event> events;
+    if (count == 0) {
+        decoder_.flush(events); // the pause after a lone ESC
+    } else if (count > 0) {
+        if (fds[1].revents) {
+            char drain[64];
+            while (read(wake_pipe[0], drain, sizeof drain) > 0) {
+            }
+        }
+        if (fds[0].revents) {
+            char bytes[4096];
+            ssize_t n = read(in_, bytes, sizeof bytes);
+            if (n > 0) {
+                decoder_.feed(std::string_view(bytes, static_cast<size_t>(n)), events);
+            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+                ended_ = true;
+                decoder_.flush(events);
+            }
+        }
+    }
+    ready_.insert(ready_.end(), events.begin(), events.end());
+}
+
+Event TerminalConsole::read_event()
+{
+    start();
+    for (;;) {
+        if (closed_ || !handle_signals() || (ended_ && ready_.empty())) {
+            restore();
+            Event end;
+            end.type = Event::Type::End;
+            return end;
+        }
+        if (!ready_.empty()) {
+            Event event = ready_.front();
+            ready_.pop_front();
+            return event;
+        }
+        take_input(decoder_.pending() ? Escape_Wait_Ms : -1);
+    }
+}
+
+// Reads and drops what is already waiting. The bytes still pass through the
+// decoder, so a sequence that is only half read when the dropping stops is
+// still recognised as one when the rest arrives.
+void TerminalConsole::discard_input()
+{
+    ready_.clear();
+    std::vector<Event> dropped;
+    for (;;) {
+        pollfd fd{in_, POLLIN, 0};
+        if (poll(&fd, 1, 0) <= 0 || !(fd.revents & POLLIN))
+            return;
+        char bytes[4096];
+        ssize_t n = read(in_, bytes, sizeof bytes);
+        if (n <= 0)
+            return;
+        decoder_.feed(std::string_view(bytes, static_cast<size_t>(n)), dropped);
+        dropped.clear();
+    }
+}
+
+} // namespace con

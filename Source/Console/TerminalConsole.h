@@ -1,0 +1,57 @@
+// The terminal back end (POSIX): raw keys and xterm mouse reports in, the
+// visible buffer drawn on the alternate screen in the top-left 80 x 21 cells.
+// The terminal is given back as it was found on every way out, signals and
+// crashes included.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include <termios.h>
+
+#include "Console.h"
+#include "Decoder.h"
+#include "Encoder.h"
+
+namespace con {
+
+class TerminalConsole : public Console {
+public:
+    TerminalConsole(int in, int out, Colours colours);
+    ~TerminalConsole() override;
+
+    void setup(const std::string& title) override;
+    void present(Frame frame) override;
+    Event read_event() override;
+    void discard_input() override;
+    void restore() override;
+
+private:
+    void start();
+    void enter();
+    void leave(bool for_good);
+    void suspend();
+    bool handle_signals(); // false once the program is asked to end
+    void check_size(bool redraw);
+    void draw(bool full);
+    void send(const std::string& bytes);
+    void take_input(int timeout_ms);
+
+    int in_, out_;
+    Colours colours_;
+    std::string title_;
+    termios saved_{};
+    bool started_ = false;
+    bool closed_ = false;
+    bool raw_ = false;
+    bool small_ = false;
+    int columns_ = 0, rows_ = 0;   // the terminal's size now
+    int found_columns_ = 0, found_rows_ = 0; // and as it was found
+    Buffer shown_;                 // what the terminal shows, when `shown_valid_`
+    bool shown_valid_ = false;
+    Decoder decoder_;
+    std::deque<Event> ready_;
+    bool ended_ = false;
+};
+
+} // namespace con
