@@ -1,0 +1,20 @@
+# Installs the Debian packages named as arguments that are not installed yet.
+# Sourced by play.sh and test.sh; runs apt-get update once, and only when
+# something is missing.
+install_missing() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building and playing needs.
+BUILD_PACKAGES=(cmake ninja-build g++ make)
+# What the whole test suite needs in addition.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
