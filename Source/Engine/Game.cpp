@@ -1,0 +1,211 @@
+// The Game act: a new game, saving to the game's own file and resuming from
+// it. The file is one line of decimal numbers, the fields that change during
+// play, shifted byte by byte; everything else is rebuilt by the world build.
+// A save never destroys the previous file unless the new one is complete, and
+// a resume checks the whole file before it touches the running game.
+#include "Save.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Visits every saved field in file order. visit(field, bound) answers the value
+// the field holds, or will hold, where bound is one past the largest value the
+// field may take. Writer and loader share this walk so the order lives in one
+// place. Answers whether the load read equals the number of carried items.
+template <class Visit>
+bool walk(Visit visit)
+{
+    uint32_t carried = 0;
+    for (Item& i : item) {
+        carried += visit(i.loc, Carried + 1) == Carried;
+        visit(i.Desc.second, i.Desc.first.size());
+        visit(i.Word.second, i.Word.first.size());
+        visit(i.on, 2);
+        for (auto& part : i.Part.first)
+            visit(part.second, 2);
+    }
+    for (Room& r : room)
+        if (r.Type == Dynamic)
+            for (uint32_t& to : r.exit)
+                visit(to, Room_End + 1);
+    for (Area& a : area)
+        visit(a.unlocked, 2);
+    visit(player.loc, Room_End);
+    return visit(player.load, player.noun.size() + 1) == carried;
+}
+
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The whitespace-separated values of a text, or nothing if any piece is not a
+// decimal number of at most 32 bits.
+std::optional<std::vector<uint32_t>> numbers(const std::string& text)
+{
+    std::vector<uint32_t> values;
+    size_t at = 0;
+    for (;;) {
+        while (at < text.size() && is_space(text[at]))
+            ++at;
+        if (at == text.size())
+            return values;
+        uint64_t value = 0;
+        for (; at < text.size() && !is_space(text[at]); ++at) {
+            if (text[at] < '0' || text[at] > '9')
+                return std::nullopt;
+            value = value * 10 + static_cast<uint64_t>(text[at] - '0');
+            if (value > UINT32_MAX)
+                return std::nullopt;
+        }
+        values.push_back(static_cast<uint32_t>(value));
+    }
+}
+
+// Far more than any save of either game; a bigger file is not a save, and
+// need not be read into memory to know it.
+constexpr size_t Largest_Save = 1 << 16;
+
+// The bytes of the file, or nothing if it cannot be opened. A file that opens
+// but cannot be read, or is too big to be a save, answers an empty text,
+// which no game accepts.
+std::optional<std::string> read_file(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return std::nullopt;
+    std::string bytes;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+        if (bytes.size() > Largest_Save)
+            return std::string();
+    }
+    if (in.bad())
+        return std::string();
+    return bytes;
+}
+
+// Writes beside the old save and renames over it only once the whole text is
+// written, flushed and closed, so a failed or interrupted save leaves the
+// previous file as it was. The rename replaces an existing file on every
+// platform we build for.
+bool write_file(const fs::path& file, const std::string& bytes)
+{
+    fs::path temp = file;
+    temp += ".tmp";
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out.is_open())
+        return false; // not ours to remove: it may be someone's folder
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    out.close();
+    std::error_code failed;
+    if (out)
+        fs::rename(temp, file, failed);
+    if (!out || failed) {
+        fs::remove(temp, failed);
+        return false;
+    }
+    return true;
+}
+
+void new_game()
+{
+    // The world build leaves the opening message in player.line: that is the reply.
+    build_world();
+}
+
+void save_game()
+{
+    const string& file = player.Title[2];
+    string bytes = save_text();
+    byte_shift(bytes, true);
+    player.line = write_file(file, bytes) ? "Your game has been saved."
+                                          : "Write Error: " + file + " must have write privileges.";
+}
+
+void resume_game()
+{
+    const string file = player.Title[2];
+    std::optional<string> bytes = read_file(file);
+    if (!bytes) {
+        player.line = "Read Error: " + file + " must be at the same level as the executable.";
+        return;
+    }
+    byte_shift(*bytes, false);
+    player.line = load_text(*bytes) ? "Your game has been resumed."
+                                    : "Read Error: " + file + " is not a saved game of this adventure.";
+}
+
+} // namespace
+
+std::string save_text()
+{
+    string text;
+    walk([&](auto& field, uint64_t) -> uint32_t {
+        text += std::to_string(static_cast<uint32_t>(field));
+        text += ' ';
+        return static_cast<uint32_t>(field);
+    });
+    text.pop_back(); // the last value ends the text
+    return text;
+}
+
+void byte_shift(std::string& text, bool adding)
+{
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto amount = static_cast<unsigned char>((i + n) % 256);
+        auto& byte = reinterpret_cast<unsigned char&>(text[i]);
+        byte = static_cast<unsigned char>(adding ? byte + amount : byte - amount);
+    }
+}
+
+bool load_text(const std::string& text)
+{
+    const std::optional<std::vector<uint32_t>> values = numbers(text);
+    if (!values)
+        return false;
+
+    // First only check, so that a damaged file changes nothing.
+    size_t next = 0;
+    bool fits = true;
+    const bool load_matches = walk([&](auto&, uint64_t bound) -> uint32_t {
+        if (next >= values->size()) {
+            fits = false;
+            return UINT32_MAX; // a missing load never matches a count
+        }
+        const uint32_t value = (*values)[next++];
+        fits = fits && value < bound;
+        return value;
+    });
+    if (!fits || !load_matches || next != values->size())
+        return false;
+
+    next = 0;
+    walk([&](auto& field, uint64_t) -> uint32_t {
+        field = static_cast<std::remove_reference_t<decltype(field)>>((*values)[next]);
+        return (*values)[next++];
+    });
+    return true;
+}
+
+void Player::game()
+{
+    switch (verb.second) {
+    case 0: new_game(); break;
+    case 1: save_game(); break;
+    case 2: resume_game(); break;
+    }
+}

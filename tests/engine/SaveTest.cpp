@@ -1,0 +1,361 @@
+// New, save and resume, played through the parser in Skarnwick 1: the exact
+// file of a new game, saves along the whole winning route resumed in a fresh
+// game, a table of damaged files that must change nothing, and saves that fail
+// without harming the previous file.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "Save.h"
+#include "SaveRoute.h"
+#include "SaveWorld.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Saved = "Your game has been saved.";
+const std::string Resumed = "Your game has been resumed.";
+const std::string Write_Error = "Write Error: save.sk1 must have write privileges.";
+const std::string No_File = "Read Error: save.sk1 must be at the same level as the executable.";
+const std::string Not_A_Save = "Read Error: save.sk1 is not a saved game of this adventure.";
+const std::string Opening =
+    " Skarnwick 1: Duskmere - 1.0. Use help for info.\n Good luck on your quest! Unlocked fast-travel to the start.";
+
+// A fresh game played along the first steps of the winning route.
+void play_route(size_t steps)
+{
+    new_world();
+    for (size_t n = 0; n < steps; ++n)
+        run(game1_route[n]);
+    ASSERT_EQ(player.over, 0u);
+}
+
+std::vector<std::string> entries(const std::string& dir = ".")
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST(SaveFile, NewGameWritesTheExactShiftedText)
+{
+    ScratchDir dir;
+    new_world();
+    ASSERT_EQ(run("save"), Saved);
+    EXPECT_EQ(file_bytes("save.sk1"), shifted(game1_new_save));
+    EXPECT_EQ(game1_new_save.substr(0, 2), "5 ") << "item 0, the bracelet, starts in the Crater";
+    EXPECT_EQ(game1_new_save.substr(game1_new_save.size() - 5), " 34 0") << "the Shed, then load 0";
+    EXPECT_EQ(entries(), Names{"save.sk1"}) << "nothing left beside the save";
+}
+
+TEST(SaveFile, ByteShiftAddsPositionPlusLengthAndGoesBack)
+{
+    struct Case {
+        std::string text, shifted;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"5", ":"},         // 0x35 + 1
+        {"60 0", ":5&7"},   // + 4, 5, 6, 7
+        {"\xff\xfe", "\x01\x01"}, // + 2, 3, wrapping
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        byte_shift(text, true);
+        EXPECT_EQ(text, c.shifted);
+        byte_shift(text, false);
+        EXPECT_EQ(text, c.text);
+    }
+
+    // Past 256 bytes the amount itself wraps: position i of 300 gets (i + 300) % 256.
+    std::string text(300, 'z');
+    byte_shift(text, true);
+    EXPECT_EQ(static_cast<unsigned char>(text[0]), 'z' + 44);
+    EXPECT_EQ(static_cast<unsigned char>(text[100]), ('z' + 144) % 256);
+    EXPECT_EQ(static_cast<unsigned char>(text[211]), ('z' + 255) % 256);
+    EXPECT_EQ(static_cast<unsigned char>(text[212]), 'z');
+    EXPECT_EQ(text, shifted(std::string(300, 'z')));
+    byte_shift(text, false);
+    EXPECT_EQ(text, std::string(300, 'z'));
+}
+
+TEST(SaveFile, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
+{
+    ScratchDir dir;
+    new_world();
+    for (size_t n = 0; n < game1_route.size(); ++n) {
+        const std::string before = world_dump();
+        ASSERT_EQ(run("save"), Saved) << "before step " << n;
+        new_world(); // as a later run of the program
+        ASSERT_EQ(run("resume"), Resumed) << "before step " << n;
+        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << game1_route[n] << ")";
+        ASSERT_EQ(player.over, 0u) << "before step " << n << " (" << game1_route[n] << ")";
+        run(game1_route[n]);
+    }
+    EXPECT_EQ(player.over, 2u) << "the route ends in a win";
+}
+
+TEST(SaveFile, ResumeTakesBackWhatWasPlayedSince)
+{
+    ScratchDir dir;
+    // From before the crowbar, with the lantern lit in the basement, with two of
+    // the altar's parts in, with the Graves' new exit, and with two relics home.
+    for (size_t at : {0, 46, 141, 161, 175}) {
+        play_route(at);
+        const std::string saved = world_dump();
+        ASSERT_EQ(run("save"), Saved);
+        for (size_t n = at; n < at + 12 && n + 1 < game1_route.size(); ++n)
+            run(game1_route[n]);
+        ASSERT_NE(world_dump(), saved) << "the steps after " << at << " change the game";
+        ASSERT_EQ(run("resume"), Resumed);
+        EXPECT_EQ(world_dump(), saved) << "saved at step " << at;
+    }
+}
+
+TEST(SaveFile, TheGravesEastExitAndLitLanternSurviveAResume)
+{
+    ScratchDir dir;
+    const uint32_t graves = room_named("Graves"), crypt = room_named("Crypt");
+    play_route(161); // the tomb has moved
+    ASSERT_EQ(room[graves].exit[2], crypt);
+    ASSERT_EQ(run("save"), Saved);
+    new_world();
+    ASSERT_EQ(room[graves].exit[2], Room_End);
+    ASSERT_EQ(run("resume"), Resumed);
+    EXPECT_EQ(room[graves].exit[2], crypt);
+    EXPECT_EQ(run("e"), "Moved east.");
+
+    play_route(46); // the lantern is lit by the tinder box at the inn
+    ASSERT_EQ(item[14].on, 1u);
+    ASSERT_EQ(run("save"), Saved);
+    new_world();
+    ASSERT_EQ(run("resume"), Resumed);
+    EXPECT_EQ(item[14].on, 1u);
+    EXPECT_EQ(run("w"), "Moved west.") << "the basement needs the lit lantern";
+}
+
+TEST(ResumeFile, MissingFileChangesNothing)
+{
+    ScratchDir dir;
+    play_route(30);
+    const std::string before = world_dump();
+    EXPECT_EQ(run("resume"), No_File);
+    EXPECT_EQ(world_dump(), before);
+}
+
+TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
+{
+    ScratchDir dir;
+    // A good file from further along the route, laid over a game that differs
+    // from it almost everywhere, so that any value stored before the damage is
+    // noticed.
+    play_route(97);
+    const std::string good = save_text();
+    const std::string good_dump = world_dump();
+    const std::vector<std::string> values = split_values(good);
+    const uint32_t carried = std::count_if(item.begin(), item.end(), [](auto& i) { return i.loc == Carried; });
+    ASSERT_EQ(player.load, carried);
+    ASSERT_GE(carried, 1u);
+
+    auto with = [&](size_t at, std::string value) {
+        std::vector<std::string> v = values;
+        v.at(at) = std::move(value);
+        return shifted(join_values(v));
+    };
+    std::vector<std::string> fewer(values.begin(), values.end() - 1);
+    std::vector<std::string> more = values;
+    more.push_back("0");
+    const uint32_t lying = 10; // the crowbar, used up; never carried in this file
+    ASSERT_NE(values[item_at(lying)], "61");
+
+    struct Case {
+        std::string what, bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"only spaces", shifted("      ")},
+        {"one value short", shifted(join_values(fewer))},
+        {"cut in the middle", shifted(good.substr(0, good.size() / 2))},
+        {"one value too many", shifted(join_values(more))},
+        {"a letter", with(item_at(3), "x")},
+        {"a number with a letter", with(item_at(20) + 1, "0a")},
+        {"a sign", with(item_at(12), "+1")},
+        {"a negative number", with(item_at(5) + 1, "-1")},
+        {"a number past 32 bits", with(item_at(8), "4294967296")},
+        {"a huge number", with(exits_at() + 3, "99999999999999999999999999")},
+        {"loc past Carried", with(item_at(lying), std::to_string(Carried + 1))},
+        {"state past the last", with(item_at(29) + 1, std::to_string(item[29].Desc.first.size()))},
+        {"name past the last", with(item_at(7) + 2, std::to_string(item[7].Word.first.size()))},
+        {"on not a flag", with(item_at(14) + 3, "2")},
+        {"part flag not a flag", with(item_at(29) + 4, "2")},
+        {"exit past Room_End", with(exits_at() + 2, std::to_string(Room_End + 1))},
+        {"unlocked not a flag", with(areas_at() + 4, "2")},
+        {"player nowhere", with(player_at(), std::to_string(Room_End))},
+        {"load past the carry limit", with(player_at() + 1, "7")},
+        {"load one more than carried", with(player_at() + 1, std::to_string(carried + 1))},
+        {"load one less than carried", with(player_at() + 1, std::to_string(carried - 1))},
+        {"an item carried without load", with(item_at(lying), std::to_string(Carried))},
+        {"not shifted", good},
+        {"a line end after the shifted text", shifted(good) + "\n"},
+        {"shifted twice", shifted(shifted(good))},
+        {"the other game's new game", shifted(game2_new_save)},
+    };
+    for (const auto& c : cases) {
+        play_route(12);
+        const std::string before = world_dump();
+        ASSERT_NE(before, good_dump);
+        write_bytes("save.sk1", c.bytes);
+        EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
+        EXPECT_EQ(world_dump(), before) << c.what;
+    }
+
+    // The same file undamaged does resume.
+    play_route(12);
+    write_bytes("save.sk1", shifted(good));
+    EXPECT_EQ(run("resume"), Resumed);
+    EXPECT_EQ(world_dump(), good_dump);
+}
+
+TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
+{
+    ScratchDir dir;
+    play_route(97);
+    const std::vector<std::string> values = split_values(save_text());
+    struct Case {
+        std::string what;
+        size_t at;
+        uint32_t value;
+        std::function<uint32_t()> field;
+    };
+    const Case cases[] = {
+        {"loc nowhere", item_at(12), Room_End, [] { return item[12].loc; }},
+        {"loc room 0", item_at(12), 0, [] { return item[12].loc; }},
+        {"last state", item_at(31) + 1, 2, [] { return item[31].Desc.second; }},
+        {"last name", item_at(7) + 2, 2, [] { return item[7].Word.second; }},
+        {"on", item_at(31) + 3, 1, [] { return item[31].on; }},
+        {"part in", item_at(31) + 5, 1, [] { return uint32_t(item[31].Part.first.rbegin()->second); }},
+        {"exit nowhere", exits_at() + 1, Room_End, [] { return room[room_named("Graves")].exit[1]; }},
+        {"exit to room 0", exits_at() + 9, 0, [] { return room[room_named("Graves")].exit[9]; }},
+        {"area locked", areas_at() + Start, 0, [] { return uint32_t(area[Start].unlocked); }},
+        {"last room", player_at(), Room_End - 1, [] { return player.loc; }},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> v = values;
+        v.at(c.at) = std::to_string(c.value);
+        write_bytes("save.sk1", shifted(join_values(v)));
+        new_world();
+        EXPECT_EQ(run("resume"), Resumed) << c.what;
+        EXPECT_EQ(c.field(), c.value) << c.what;
+    }
+
+    // Six carried items, the carry limit, and a load to match.
+    std::vector<std::string> v = values;
+    for (uint32_t i = 0, carried = player.load; carried < 6; ++i)
+        if (v[item_at(i)] != "61") {
+            v[item_at(i)] = "61";
+            ++carried;
+        }
+    v[player_at() + 1] = "6";
+    write_bytes("save.sk1", shifted(join_values(v)));
+    new_world();
+    EXPECT_EQ(run("resume"), Resumed);
+    EXPECT_EQ(player.load, 6u);
+}
+
+TEST(SaveFailure, AFailedWriteKeepsTheEarlierSaveByteForByte)
+{
+    ScratchDir dir;
+    play_route(38); // oil in the lantern, in the cottage
+    ASSERT_EQ(run("save"), Saved);
+    const std::string earlier = file_bytes("save.sk1");
+    run("e");
+    run("s");
+
+    // A disk that fills up after a few bytes: the write itself fails.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const std::string reply = run("save");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(reply, Write_Error);
+    EXPECT_EQ(file_bytes("save.sk1"), earlier);
+    EXPECT_EQ(entries(), Names{"save.sk1"}) << "the unfinished file is gone";
+    play_route(3);
+    EXPECT_EQ(run("resume"), Resumed);
+    EXPECT_EQ(player.loc, room_named("Cottage"));
+    EXPECT_TRUE(item[14].Part.first.begin()->second) << "the oil is back in the lantern";
+}
+
+TEST(SaveFailure, ASaveNameTakenByAFolderIsAWriteError)
+{
+    ScratchDir dir;
+    fs::create_directory("save.sk1");
+    write_bytes("save.sk1/keep", "mine");
+    play_route(20);
+    const std::string before = world_dump();
+    EXPECT_EQ(run("save"), Write_Error);
+    EXPECT_TRUE(fs::is_directory("save.sk1"));
+    EXPECT_EQ(file_bytes("save.sk1/keep"), "mine");
+    EXPECT_EQ(entries(), Names{"save.sk1"});
+    EXPECT_EQ(entries("save.sk1"), Names{"keep"});
+
+    const std::string reply = run("resume");
+    EXPECT_TRUE(reply == Not_A_Save || reply == No_File) << reply;
+    EXPECT_EQ(world_dump(), before);
+}
+
+TEST(SaveFailure, AFolderWithoutWritePermissionKeepsTheEarlierSave)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    ScratchDir dir;
+    play_route(20);
+    ASSERT_EQ(run("save"), Saved);
+    const std::string earlier = file_bytes("save.sk1");
+    run("e");
+    fs::permissions(".", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string reply = run("save");
+    fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(reply, Write_Error);
+    EXPECT_EQ(file_bytes("save.sk1"), earlier);
+    EXPECT_EQ(entries(), Names{"save.sk1"});
+}
+
+TEST(NewGame, DuringPlayStartsAgainFromTheOpening)
+{
+    ScratchDir dir;
+    new_world();
+    const std::string fresh = world_dump();
+    play_route(97); // several areas unlocked, the bracelet worn, items carried
+    ASSERT_GT(player.load, 0u);
+    ASSERT_GT(std::count_if(area.begin(), area.end(), [](auto& a) { return a.unlocked; }), 1);
+    ASSERT_EQ(run("save"), Saved);
+    const std::string file = file_bytes("save.sk1");
+
+    EXPECT_EQ(run("new"), Opening);
+    EXPECT_EQ(world_dump(), fresh);
+    for (uint32_t a = 0; a < Area_End; ++a)
+        EXPECT_EQ(area[a].unlocked, a == Start) << area[a].Word;
+    EXPECT_EQ(player.load, 0u);
+    EXPECT_EQ(std::count_if(item.begin(), item.end(), [](auto& i) { return i.loc == Carried; }), 0);
+    EXPECT_EQ(player.loc, room_named("Shed"));
+    EXPECT_EQ(file_bytes("save.sk1"), file) << "a new game leaves the save alone";
+}

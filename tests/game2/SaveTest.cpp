@@ -1,0 +1,168 @@
+// New, save and resume in Skarnwick 2: the exact file of a new game, saves
+// along the whole winning route resumed in a fresh game, the names that change
+// (potion, diamond) and the Mosaic's new exit kept by the file, and files that
+// are not this game's saves refused without a change.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "../engine/SaveWorld.h"
+#include "Save.h"
+#include "SaveRoute.h"
+#include "TestSupport.h"
+
+namespace {
+
+const std::string Saved = "Your game has been saved.";
+const std::string Resumed = "Your game has been resumed.";
+const std::string No_File = "Read Error: save.sk2 must be at the same level as the executable.";
+const std::string Not_A_Save = "Read Error: save.sk2 is not a saved game of this adventure.";
+const std::string Write_Error = "Write Error: save.sk2 must have write privileges.";
+const std::string Opening =
+    " Skarnwick 2: Stonevein - 1.0. Use help for info.\n Good luck on your quest! Unlocked fast-travel to the start.";
+
+void play_route(size_t steps)
+{
+    new_world();
+    for (size_t n = 0; n < steps; ++n)
+        run(game2_route[n]);
+    ASSERT_EQ(player.over, 0u);
+}
+
+// Saves, starts the program afresh and resumes.
+void save_and_restart()
+{
+    ASSERT_EQ(run("save"), Saved);
+    new_world();
+    ASSERT_EQ(run("resume"), Resumed);
+}
+
+} // namespace
+
+TEST(SaveFile2, NewGameWritesTheExactShiftedText)
+{
+    ScratchDir dir;
+    new_world();
+    ASSERT_EQ(run("save"), Saved);
+    EXPECT_EQ(file_bytes("save.sk2"), shifted(game2_new_save));
+    EXPECT_EQ(game2_new_save.substr(0, 3), "52 ") << "item 0, the amber, starts in the Trove";
+    EXPECT_EQ(game2_new_save.substr(game2_new_save.size() - 5), " 38 0") << "the Crawl, then load 0";
+}
+
+TEST(SaveFile2, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
+{
+    ScratchDir dir;
+    new_world();
+    for (size_t n = 0; n < game2_route.size(); ++n) {
+        const std::string before = world_dump();
+        ASSERT_EQ(run("save"), Saved) << "before step " << n;
+        new_world();
+        ASSERT_EQ(run("resume"), Resumed) << "before step " << n;
+        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << game2_route[n] << ")";
+        ASSERT_EQ(player.over, 0u) << "before step " << n << " (" << game2_route[n] << ")";
+        run(game2_route[n]);
+    }
+    EXPECT_EQ(player.over, 2u) << "the route ends in a win";
+}
+
+TEST(SaveFile2, ChangedNamesAndTheMosaicExitSurviveAResume)
+{
+    ScratchDir dir;
+    play_route(94); // the diamond made and taken
+    save_and_restart();
+    EXPECT_EQ(item[10].name(), "diamond");
+    EXPECT_EQ(run("drop diamond"), "Dropped diamond.");
+
+    play_route(110); // the eye has dispelled the wall
+    save_and_restart();
+    EXPECT_EQ(room[room_named("Mosaic")].exit[2], room_named("Writing"));
+    EXPECT_EQ(run("e"), "Moved east.");
+
+    play_route(147); // the essence in the bag
+    save_and_restart();
+    EXPECT_TRUE(item[1].Part.first.begin()->second);
+
+    play_route(152); // the potion made and taken
+    save_and_restart();
+    EXPECT_EQ(item[6].name(), "potion");
+    EXPECT_EQ(run("drop potion"), "Dropped potion.");
+}
+
+TEST(SaveFile2, ResumeTakesBackWhatWasPlayedSince)
+{
+    ScratchDir dir;
+    for (size_t at : {0, 94, 110, 139, 152}) {
+        play_route(at);
+        const std::string saved = world_dump();
+        ASSERT_EQ(run("save"), Saved);
+        for (size_t n = at; n < at + 12 && n + 1 < game2_route.size(); ++n)
+            run(game2_route[n]);
+        ASSERT_NE(world_dump(), saved) << "the steps after " << at << " change the game";
+        ASSERT_EQ(run("resume"), Resumed);
+        EXPECT_EQ(world_dump(), saved) << "saved at step " << at;
+    }
+}
+
+TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
+{
+    ScratchDir dir;
+    play_route(152);
+    const std::string good = save_text();
+    const std::vector<std::string> values = split_values(good);
+    auto with = [&](size_t at, std::string value) {
+        std::vector<std::string> v = values;
+        v.at(at) = std::move(value);
+        return shifted(join_values(v));
+    };
+    std::vector<std::string> fewer(values.begin(), values.end() - 1);
+
+    struct Case {
+        std::string what, bytes;
+    };
+    const Case cases[] = {
+        {"the other game's new game", shifted(game1_new_save)},
+        {"one value short", shifted(join_values(fewer))},
+        {"the potion's name past its last word", with(item_at(6) + 2, std::to_string(item[6].Word.first.size()))},
+        {"the staff's state past its last", with(item_at(4) + 1, "2")},
+        {"the Mosaic's east exit past Room_End", with(exits_at() + 2, std::to_string(Room_End + 1))},
+        {"unlocked not a flag", with(areas_at() + Start, "2")},
+        {"load not the carried count", with(player_at() + 1, std::to_string(player.load + 1))},
+    };
+    for (const auto& c : cases) {
+        play_route(40);
+        const std::string before = world_dump();
+        write_bytes("save.sk2", c.bytes);
+        EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
+        EXPECT_EQ(world_dump(), before) << c.what;
+    }
+
+    std::remove("save.sk2");
+    const std::string before = world_dump();
+    EXPECT_EQ(run("resume"), No_File);
+    EXPECT_EQ(world_dump(), before);
+}
+
+TEST(SaveFailure2, ASaveNameTakenByAFolderIsAWriteError)
+{
+    ScratchDir dir;
+    std::filesystem::create_directory("save.sk2");
+    play_route(20);
+    EXPECT_EQ(run("save"), Write_Error);
+    EXPECT_TRUE(std::filesystem::is_directory("save.sk2"));
+}
+
+TEST(NewGame2, DuringPlayStartsAgainFromTheOpening)
+{
+    ScratchDir dir;
+    new_world();
+    const std::string fresh = world_dump();
+    play_route(152); // names changed, the Mosaic opened, areas unlocked, relics carried
+    EXPECT_EQ(run("new"), Opening);
+    EXPECT_EQ(world_dump(), fresh);
+    EXPECT_EQ(item[6].name(), "beaker");
+    EXPECT_EQ(item[10].name(), "coal");
+    EXPECT_EQ(player.load, 0u);
+    for (uint32_t a = 0; a < Area_End; ++a)
+        EXPECT_EQ(area[a].unlocked, a == Start) << area[a].Word;
+}
