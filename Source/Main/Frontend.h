@@ -1,0 +1,62 @@
+// The console front end: the main loop and input, the main screen with its
+// status panel, and the help and ending screens. Written once against the
+// console interface; it reads the world tables and hands commands to the
+// engine's parse(), and the engine reaches it only through the help_screen seam.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Console.h"
+#include "Defs.h"
+
+// The console every screen is drawn on; set by play() (or by a test).
+void attach(con::Console& console);
+con::Console& console();
+
+// The menu bar: 80 characters on the top row, its labels are the click targets.
+extern const std::string menu;
+
+// The digits in direction order: digit k moves in direction keypad.find(k).
+extern std::string keypad;
+void build_keypad();
+
+// What read_key() waited for. A menu click is its own kind, so no typed byte can
+// be mistaken for one.
+struct Key {
+    enum Kind { Typed, Click } kind = Typed;
+    uint8_t ch = 0; // Typed: the character, 0 for keys without one
+};
+
+// Thrown by read_key() once input has ended, on whichever screen the program is
+// waiting; play() catches it and the program ends normally.
+struct Input_Ended {};
+
+// Waits for the next usable event. With clicks accepted, a left click (or a
+// drag with the left button held) on a menu label answers Click and leaves the
+// label's command in player.line.
+Key read_key(bool clicks);
+// Whether column x of the top row lies on a label; if so player.line is its command.
+bool menu_hit(int x);
+
+// One pass of the loop: reads one key and acts on it.
+void loop_pass();
+// Everything of the main routine after the world build: console set-up, first
+// screen, the loop, the ending screen and its key. Answers the exit status, 0.
+int play(con::Console& console);
+
+// Screen operations.
+void setup_console();
+void redraw();
+void clear_screen(con::Buffer& buffer);
+std::string wrap(std::string text);
+void write_coloured(const std::string& text);
+void end_line();
+std::string exit_list(bool commas);
+std::string item_list(bool sentences);
+void main_screen();
+void status_panel();
+
+// The two full screens written straight to the visible buffer.
+void show_help();
+void show_ending();

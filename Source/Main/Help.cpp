@@ -1,0 +1,65 @@
+// The two full screens that replace the main screen for a moment: the help
+// screen of the "help" command and the ending screen once the game is over.
+// Both are written straight to the visible buffer and wait for a key there,
+// with menu clicks not accepted.
+#include "Frontend.h"
+
+namespace {
+
+con::Buffer& screen()
+{
+    return console().screen;
+}
+
+void say(uint8_t attribute, const std::string& text)
+{
+    screen().set_attribute(attribute);
+    screen().write(text);
+}
+
+// The screen is complete once its closing line is there.
+void press_any_key()
+{
+    screen().set_cursor(1, 19);
+    say(3, "Press any key...");
+    console().present(con::Frame::Complete);
+    console().discard_input();
+}
+
+} // namespace
+
+void show_help()
+{
+    clear_screen(screen());
+    say(1, "\n " + player.Title[0] + ".\n " + player.Title[1] + "\n\n");
+
+    say(2, " Drop ");
+    say(14, "relics ");
+    say(2, "at the ");
+    say(3, "start");
+    say(2, ", score checks for win.\n\n");
+
+    say(2, " Accepts single sentences or the classic verb + noun combo.\n");
+    say(2, " Commands not requiring items can also be invoked by clicking the menu bar.\n");
+    say(2, " Menu bar Get/Drop attempts all, silently skips current invalid items.\n\n");
+    say(2, " To move, type abbreviated exit (e.g. N), click menu, or use digit on numpad.\n");
+    say(2, " To fast-travel, type any unlocked area when at any area's ");
+    say(3, "fast ");
+    say(2, "node.\n\n");
+    say(2, " Auto-saving isn't present so save regularly, silently overwrites.\n");
+    say(2, " Save file names are unique per executable so they can share the same folder.\n\n");
+    say(2, " Recommend launching game through a shortcut, don't launch through cmd.exe.\n");
+    say(2, " To change font, click top-left icon : properties : font, Consolas >= 26 best.\n\n");
+
+    press_any_key();
+    read_key(false);
+}
+
+void show_ending()
+{
+    clear_screen(screen());
+    const bool won = player.over == 2;
+    const std::string ending = won ? "Well done. Successful ending!" : "You've died. Failure ending!";
+    say(won ? 14 : 15, "\n" + wrap(player.line) + "\n\n " + ending);
+    press_any_key();
+}

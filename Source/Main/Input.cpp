@@ -1,0 +1,116 @@
+// The program's one loop and its input: typed letters build the command line in
+// player.line, Enter hands it to the engine, and a menu click or a digit hands
+// over a ready-made command at once; the screen is redrawn after each command.
+#include <cctype>
+
+#include "Engine.h"
+#include "Frontend.h"
+
+const std::string menu =
+    " New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help ";
+
+std::string keypad;
+
+void build_keypad()
+{
+    keypad = "8264973150";
+}
+
+bool menu_hit(int x)
+{
+    if (x < 0 || x >= static_cast<int>(menu.size()) || menu[x] == ' ' || menu[x] == '|')
+        return false;
+    player.line.clear();
+    while (x > 0 && menu[x - 1] != ' ')
+        --x;
+    for (; x < static_cast<int>(menu.size()) && menu[x] != ' '; ++x)
+        player.line += static_cast<char>(std::tolower(static_cast<unsigned char>(menu[x])));
+    return true;
+}
+
+// Mouse events of every kind count (press, motion, double click) as long as the
+// left button alone is held, so dragging along the bar runs each label passed.
+Key read_key(bool clicks)
+{
+    for (;;) {
+        console().pause();
+        con::Event event = console().read_event();
+        switch (event.type) {
+        case con::Event::Type::End:
+            throw Input_Ended{};
+        case con::Event::Type::Key:
+            if (event.down)
+                return {Key::Typed, event.ch};
+            break;
+        case con::Event::Type::Mouse:
+            if (clicks && event.buttons == con::Left_Button && event.y == 0 && menu_hit(event.x))
+                return {Key::Click, 0};
+            break;
+        }
+    }
+}
+
+namespace {
+
+void run_command()
+{
+    player.parse();
+    redraw();
+}
+
+void echo(const std::string& text)
+{
+    console().screen.write(text);
+    console().present(con::Frame::Echo);
+}
+
+bool is_letter(uint8_t ch)
+{
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
+
+} // namespace
+
+void loop_pass()
+{
+    Key key = read_key(true);
+    if (key.kind == Key::Click) {
+        run_command();
+        return;
+    }
+    std::string& line = player.line;
+    const uint8_t ch = key.ch;
+    if (!line.empty()) {
+        if (ch == 13)
+            run_command();
+        else if (ch == 8) {
+            line.pop_back();
+            echo("\b \b");
+        }
+    }
+    bool candidate = is_letter(ch) || (ch == ' ' && !line.empty() && line.back() != ' ');
+    if (candidate && line.size() < 75) {
+        char typed = static_cast<char>(std::tolower(ch));
+        line += typed;
+        echo(std::string(1, typed));
+    } else if (ch >= '0' && ch <= '9') {
+        line = act[Go].Word[keypad.find(static_cast<char>(ch))];
+        run_command();
+    }
+}
+
+int play(con::Console& console)
+{
+    attach(console);
+    try {
+        setup_console();
+        redraw();
+        while (player.over == 0)
+            loop_pass();
+        show_ending();
+        read_key(false);
+    } catch (const Input_Ended&) {
+        // End of input on any screen ends the program as the ending's key does.
+    }
+    return 0;
+}

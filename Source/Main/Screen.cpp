@@ -1,0 +1,242 @@
+// The main screen: composed from the world tables into the off-screen buffer
+// after every command, then copied to the visible one in a single flip. Also
+// the text operations the help and ending screens share (wrap, clear) and the
+// console set-up. Holds no state of its own between redraws.
+#include <cctype>
+
+#include "Check.h"
+#include "Frontend.h"
+
+namespace {
+
+con::Console* current = nullptr;
+
+std::string capitalised(std::string text)
+{
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool is_capital(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+con::Buffer& back()
+{
+    return current->back;
+}
+
+} // namespace
+
+void attach(con::Console& console)
+{
+    current = &console;
+}
+
+con::Console& console()
+{
+    return *current;
+}
+
+void setup_console()
+{
+    ENSURE(player.Title [0] != "");
+    current->setup(player.Title[0]);
+    // Typed characters are echoed straight onto the visible buffer in this
+    // attribute; flips copy cells but leave it alone.
+    current->screen.set_attribute(3);
+}
+
+void clear_screen(con::Buffer& buffer)
+{
+    buffer.set_attribute(2);
+    buffer.set_cursor(0, 0);
+    buffer.write(std::string(con::Width * con::Height, ' '));
+    buffer.set_cursor(0, 0);
+}
+
+void end_line()
+{
+    if (back().cursor_x() != 0)
+        back().write("\n");
+}
+
+// A text with a line break was laid out by its author and is left alone.
+// Otherwise every screen line starts with a space and holds at most 79
+// characters, breaking before the space between two words.
+std::string wrap(std::string text)
+{
+    if (text.find('\n') != std::string::npos)
+        return text;
+    text.insert(text.begin(), ' ');
+    for (size_t i = 79; i < text.size(); i += 80) {
+        if (text[i] != ' ')
+            i = text.rfind(' ', i);
+        if (i == std::string::npos)
+            break;
+        text.insert(i, "\n");
+    }
+    return text;
+}
+
+// Runs of two or more capitals are item words: written in lower case (the
+// first letter kept up at the very start of the text) and in the colour of the
+// item's kind, which holds through the following space and gives way to grey
+// at the next visible character.
+void write_coloured(const std::string& text)
+{
+    back().set_attribute(2);
+    size_t at = 0;
+    for (;;) {
+        size_t end = at;
+        while (end < text.size() && is_capital(text[end]))
+            ++end;
+        std::string run = text.substr(at, end - at);
+        if (run.size() >= 2) {
+            for (char& c : run)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (const Item* named = item_by_word(run))
+                back().set_attribute(static_cast<uint8_t>(named->type()));
+            if (at == 0)
+                run = capitalised(run);
+        }
+        back().write(run);
+        if (end >= text.size())
+            return;
+        if (text[end] != ' ')
+            back().set_attribute(2);
+        back().put(text[end]);
+        at = end + 1;
+    }
+}
+
+std::string exit_list(bool commas)
+{
+    std::string list;
+    for (uint32_t d = 0; d < Exit_End; ++d) {
+        if (here().exit[d] == Room_End)
+            continue;
+        if (!list.empty())
+            list += commas ? ", " : " ";
+        list += upper(act[Go].Word[d]);
+    }
+    return list.empty() ? "no visible exits" : list;
+}
+
+std::string item_list(bool sentences)
+{
+    std::string list;
+    for (const Item& i : item) {
+        if (i.loc != player.loc || i.sentence() != sentences)
+            continue;
+        if (sentences)
+            list += " " + i.text(true) + ".\n";
+        else
+            list += (list.empty() ? "" : ", ") + i.text(true);
+    }
+    if (!sentences && !list.empty())
+        list += ".";
+    return list;
+}
+
+void main_screen()
+{
+    back().set_attribute(32);
+    back().write(menu);
+
+    // The search is case-sensitive, so "N " cannot match inside "New".
+    back().set_attribute(35);
+    for (uint32_t d = 0; d < Exit_End; ++d) {
+        if (here().exit[d] == Room_End)
+            continue;
+        std::string label = upper(act[Go].Word[d]) + " ";
+        back().set_cursor(static_cast<int>(menu.find(label)), 0);
+        back().write(label);
+    }
+
+    back().set_attribute(1);
+    back().set_cursor(0, 1);
+    back().write(wrap(player.line));
+    end_line();
+    back().write("\n");
+
+    const Area& zone = *here().Area;
+    back().set_attribute(player.loc == zone.Node ? 3 : 2);
+    back().write(" " + capitalised(zone.Word) + " ");
+    back().set_attribute(2);
+    back().write(here().Desc[1] + ": " + exit_list(true) + ".\n");
+    back().write(wrap("You're " + here().Desc[0]));
+    end_line();
+
+    std::string fixtures = item_list(true);
+    if (!fixtures.empty()) {
+        back().write("\n");
+        write_coloured(fixtures);
+        end_line();
+    }
+    std::string things = item_list(false);
+    if (!things.empty()) {
+        back().write("\n");
+        write_coloured(wrap("See " + things));
+    }
+}
+
+// Drawn over whatever the flowing text left on rows 15 to 20.
+void status_panel()
+{
+    back().set_cursor(0, 16);
+    back().set_attribute(1);
+    back().write(std::string(con::Width, '_'));
+
+    back().set_attribute(3);
+    back().write(" Weight " + std::to_string(player.load) + "/" + std::to_string(player.noun.size()) +
+                 "\t\t Relics " + std::to_string(player.relics(false)) + "/" +
+                 std::to_string(player.relics(true)));
+
+    back().set_attribute(2);
+    int slot = 0;
+    for (const Item& i : item) {
+        if (i.loc != Carried || slot == 6)
+            continue;
+        back().set_cursor(slot < 3 ? 1 : 25, 18 + slot % 3);
+        write_coloured(capitalised(i.text(true)) + " ");
+        ++slot;
+    }
+
+    back().set_attribute(2);
+    int column = 0;
+    for (const Area& a : area) {
+        if (!a.unlocked)
+            continue;
+        back().set_cursor(50 + 10 * (column / 4), 17 + column % 4);
+        back().write(capitalised(a.Word));
+        ++column;
+    }
+
+    back().set_cursor(0, 15);
+    back().set_attribute(3);
+    back().write(" -> ");
+}
+
+void redraw()
+{
+    if (player.over != 0)
+        return;
+    clear_screen(back());
+    main_screen();
+    status_panel();
+    current->flip();
+    // Keys pressed while the screen was being drawn are dropped, once per screen,
+    // so that the keys of a line typed quickly or pasted are all kept.
+    current->discard_input();
+    player.line.clear();
+}
