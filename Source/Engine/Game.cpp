@@ -137,7 +137,7 @@ void save_game()
 
 void resume_game()
 {
-    const string file = player.Title[2];
+    const string& file = player.Title[2];
     std::optional<string> bytes = read_file(file);
     if (!bytes) {
         player.line = "Read Error: " + file + " must be at the same level as the executable.";

@@ -4,6 +4,7 @@
 // without harming the previous file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
