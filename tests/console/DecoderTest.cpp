@@ -3,6 +3,8 @@
 // letters left over.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Decoder.h"
 
 using namespace con;
@@ -131,6 +133,35 @@ TEST(Decoder, ChunkingDoesNotMatter)
     EXPECT_EQ(decode(bytes), whole);
     EXPECT_EQ(whole, "k103 k111 k0 k0 m21,0," + L + " m21,0," + Up + " k0 m8,2," + R +
                          " k0 k13 k8 k0 k255 k122");
+}
+
+// Sequences and keys mixed at random and cut into random chunks: each piece
+// gives exactly its own event, whatever stands next to it.
+TEST(Decoder, RandomMixOfKeysAndSequences)
+{
+    const std::pair<std::string, std::string> pieces[] = {
+        {"a", "k97"}, {"Z", "k90"}, {" ", "k32"}, {"7", "k55"}, {"\r", "k13"}, {"\x7f", "k8"},
+        {"\xff", "k255"}, {"\x1b[A", "k0"}, {"\x1bOP", "k0"}, {"\x1b[1;5D", "k0"}, {"\x1b[24~", "k0"},
+        {"\x1b[I", "k0"}, {"\x1b[[C", "k0"}, {"\x1bOw", "k0"}, {"\x1b" "b", "k0"},
+        {"\x1b[<2;3;4M\x1b[<2;3;4m", "m2,3," + R + " m2,3," + Up},
+        {"\x1b[<0;9;1M\x1b[<32;8;1M\x1b[<0;8;1m", "m8,0," + L + " m7,0," + L + " m7,0," + Up},
+    };
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 200; ++round) {
+        std::string stream, expected;
+        for (int i = 0; i < 30; ++i) {
+            const auto& [bytes, event] = pieces[random() % std::size(pieces)];
+            stream += bytes;
+            expected += (expected.empty() ? "" : " ") + event;
+        }
+        std::vector<std::string> chunks;
+        for (size_t at = 0; at < stream.size();) {
+            size_t length = 1 + random() % 6;
+            chunks.push_back(stream.substr(at, length));
+            at += length;
+        }
+        ASSERT_EQ(decode(chunks), expected) << "round " << round;
+    }
 }
 
 TEST(Decoder, PendingUntilTheSequenceEnds)
