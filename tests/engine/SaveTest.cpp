@@ -68,7 +68,7 @@ TEST(SaveFile, ByteShiftAddsPositionPlusLengthAndGoesBack)
     };
     const Case cases[] = {
         {"", ""},
-        {"5", ":"},         // 0x35 + 1
+        {"5", "6"},         // + 1
         {"60 0", ":5&7"},   // + 4, 5, 6, 7
         {"\xff\xfe", "\x01\x01"}, // + 2, 3, wrapping
     };
@@ -128,8 +128,8 @@ TEST(SaveFile, ResumeTakesBackWhatWasPlayedSince)
 TEST(SaveFile, TheGravesEastExitAndLitLanternSurviveAResume)
 {
     ScratchDir dir;
-    const uint32_t graves = room_named("Graves"), crypt = room_named("Crypt");
     play_route(161); // the tomb has moved
+    const uint32_t graves = room_named("Graves"), crypt = room_named("Crypt");
     ASSERT_EQ(room[graves].exit[2], crypt);
     ASSERT_EQ(run("save"), Saved);
     new_world();
