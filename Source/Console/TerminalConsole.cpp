@@ -159,6 +159,10 @@ void TerminalConsole::start()
         found_columns_ = size.ws_col;
         found_rows_ = size.ws_row;
     }
+    quit_flag = 0;
+    stop_flag = 0;
+    continue_flag = 0;
+    resize_flag = 0;
     install_handlers();
     enter();
     check_size(false);
