@@ -37,7 +37,8 @@ protected:
     void TearDown() override
     {
         close(slave);
-        close(master);
+        if (master >= 0)
+            close(master);
     }
 
     void resize(int columns, int rows)
@@ -169,6 +170,17 @@ TEST_F(Pty, SignalToEndRestoresAndEnds)
         sigaction(sig, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
     }
+}
+
+// The terminal going away (its other side closed) is the end of input.
+TEST_F(Pty, HangUpEndsInput)
+{
+    TerminalConsole console(slave, slave, Colours::Direct);
+    console.setup("t");
+    close(master);
+    master = -1;
+    EXPECT_EQ(console.read_event().type, Event::Type::End);
+    EXPECT_EQ(console.read_event().type, Event::Type::End);
 }
 
 TEST_F(Pty, SmallTerminalShowsTheNoteUntilLargeEnough)
