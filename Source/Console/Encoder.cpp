@@ -50,6 +50,12 @@ int nearest_indexed(Rgb colour)
     return best;
 }
 
+// With only the 16 basic colours, plain nearness in RGB would turn the brown,
+// the grey and the red of the game all into the same dark grey, and relics
+// would look like messages. The game's own colours therefore keep their hue:
+// brown as yellow, gold as bright yellow, red as red, blue as bright blue.
+constexpr int basic_for_game[16] = {0, 3, 8, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12, 11, 1};
+
 int nearest_basic(Rgb colour)
 {
     int best = 0, best_distance = std::numeric_limits<int>::max();
@@ -111,7 +117,7 @@ std::string colour_parameters(int index, bool background, Colours mode)
     case Colours::Basic:
         break;
     }
-    int n = nearest_basic(colour);
+    int n = basic_for_game[index & 15] >= 0 ? basic_for_game[index & 15] : nearest_basic(colour);
     return std::to_string((n < 8 ? 30 : 90 - 8) + n + (background ? 10 : 0));
 }
 

@@ -120,17 +120,18 @@ struct ColourCase {
 };
 
 // Every palette colour the screens use, in each colour mode, as foreground;
-// the 256-colour choices are the nearest entries of the fixed cube and ramp.
+// the 256-colour choices are the nearest entries of the fixed cube and ramp,
+// the basic ones keep each colour's hue so the kinds stay apart.
 TEST(Encoder, PaletteInEachColourMode)
 {
     const ColourCase cases[] = {
         {0, "38;2;0;0;0", "38;5;16", "30"},
-        {1, "38;2;158;127;95", "38;5;137", "90"},
+        {1, "38;2;158;127;95", "38;5;137", "33"},
         {2, "38;2;128;128;128", "38;5;244", "90"},
         {3, "38;2;192;192;192", "38;5;250", "37"},
         {13, "38;2;79;129;189", "38;5;67", "94"},
-        {14, "38;2;218;165;32", "38;5;178", "33"},
-        {15, "38;2;166;78;78", "38;5;131", "90"},
+        {14, "38;2;218;165;32", "38;5;178", "93"},
+        {15, "38;2;166;78;78", "38;5;131", "31"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(colour_parameters(c.index, false, Colours::Direct), c.direct) << c.index;
@@ -161,7 +162,7 @@ TEST(Encoder, ModesGiveTheirOwnSequencesInAFrame)
     after.set_attribute(15);
     after.write("x");
     EXPECT_EQ(encode_frame(&before, after, Colours::Indexed), "\x1b[38;5;131;48;5;16mx");
-    EXPECT_EQ(encode_frame(&before, after, Colours::Basic), "\x1b[90;40mx");
+    EXPECT_EQ(encode_frame(&before, after, Colours::Basic), "\x1b[31;40mx");
 }
 
 // A full redraw (first frame, resize, resume) clears the terminal and draws
