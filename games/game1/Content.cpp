@@ -205,13 +205,13 @@ void build_rooms()
         Peaks, {{E, Canyon}}, "The bracelet protects you from the cold.", Harsh,
         "You can't stand the cold and have to retreat.", Bracelet);
     room[Glacier] = Room("Glacier",
-        "at the foot of a steep glacier below the highest peak, where the ice groans and creaks. The summit rises up above, and the canyon lies north-east.",
+        "at the foot of a steep glacier below the highest peak, where the ice groans and creaks. Steep ice leads up to the summit, and the canyon lies north-east.",
         Peaks, {{NE, Canyon}, {U, Top}}, "", Normal, "", Item_End);
     room[Meadow] = Room("Meadow",
         "in a sunny mountain meadow on a high plateau, free of snow and in full bloom. The canyon lies back to the north-west.",
         Peaks, {{NW, Canyon}}, "", Normal, "", Item_End);
     room[Top] = Room("Top",
-        "on the top of the highest peak, with a breathtaking view over the whole land. The glacier lies far down below.",
+        "on top of the highest peak, with a breathtaking view over the whole land. The glacier lies far down below.",
         Peaks, {{D, Glacier}}, "The climb was exhausting.", Normal, "", Item_End);
     room[Trail] = Room("Trail",
         "on an icy trail through the peaks, rising to the south. A stone tower stands far to the north-east, the forest lies north, and a highway leads north-west to a fort.",
