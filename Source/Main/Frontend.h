@@ -49,7 +49,7 @@ int play(con::Console& console);
 void setup_console();
 void redraw();
 void clear_screen(con::Buffer& buffer);
-std::string wrap(std::string text);
+std::string wrap(const std::string& text);
 void write_coloured(const std::string& text);
 void end_line();
 std::string exit_list(bool commas);

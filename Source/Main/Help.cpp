@@ -60,6 +60,9 @@ void show_ending()
     clear_screen(screen());
     const bool won = player.over == 2;
     const std::string ending = won ? "Well done. Successful ending!" : "You've died. Failure ending!";
-    say(won ? 14 : 15, "\n" + wrap(player.line) + "\n\n " + ending);
+    const uint8_t colour = won ? 14 : 15;
+    say(colour, "\n");
+    say(colour, wrap(player.line));
+    say(colour, "\n\n " + ending);
     press_any_key();
 }

@@ -73,19 +73,25 @@ void end_line()
 // A text with a line break was laid out by its author and is left alone.
 // Otherwise every screen line starts with a space and holds at most 79
 // characters, breaking before the space between two words.
-std::string wrap(std::string text)
+std::string wrap(const std::string& text)
 {
     if (text.find('\n') != std::string::npos)
         return text;
-    text.insert(text.begin(), ' ');
-    for (size_t i = 79; i < text.size(); i += 80) {
-        if (text[i] != ' ')
-            i = text.rfind(' ', i);
-        if (i == std::string::npos)
-            break;
-        text.insert(i, "\n");
+    const std::string spaced = " " + text;
+    std::string out;
+    // i counts in the text with its breaks inserted, as the breaks go in.
+    size_t from = 0, breaks = 0;
+    for (size_t i = 79; i < spaced.size() + breaks; i += 80) {
+        size_t at = i - breaks;
+        if (spaced[at] != ' ')
+            at = spaced.rfind(' ', at); // found: the text starts with a space
+        out.append(spaced, from, at - from);
+        out += '\n';
+        from = at;
+        i = at + breaks++;
     }
-    return text;
+    out.append(spaced, from, std::string::npos);
+    return out;
 }
 
 // Runs of two or more capitals are item words: written in lower case (the
@@ -138,10 +144,15 @@ std::string item_list(bool sentences)
     for (const Item& i : item) {
         if (i.loc != player.loc || i.sentence() != sentences)
             continue;
-        if (sentences)
-            list += " " + i.text(true) + ".\n";
-        else
-            list += (list.empty() ? "" : ", ") + i.text(true);
+        if (sentences) {
+            list += " ";
+            list += i.text(true);
+            list += ".\n";
+        } else {
+            if (!list.empty())
+                list += ", ";
+            list += i.text(true);
+        }
     }
     if (!sentences && !list.empty())
         list += ".";
@@ -171,7 +182,9 @@ void main_screen()
 
     const Area& zone = *here().Area;
     back().set_attribute(player.loc == zone.Node ? 3 : 2);
-    back().write(" " + capitalised(zone.Word) + " ");
+    back().write(" ");
+    back().write(capitalised(zone.Word));
+    back().write(" ");
     back().set_attribute(2);
     back().write(here().Desc[1] + ": " + exit_list(true) + ".\n");
     back().write(wrap("You're " + here().Desc[0]));
@@ -198,9 +211,11 @@ void status_panel()
     back().write(std::string(con::Width, '_'));
 
     back().set_attribute(3);
-    back().write(" Weight " + std::to_string(player.load) + "/" + std::to_string(player.noun.size()) +
-                 "\t\t Relics " + std::to_string(player.relics(false)) + "/" +
-                 std::to_string(player.relics(true)));
+    std::string counts = " Weight ";
+    counts += std::to_string(player.load) + "/" + std::to_string(player.noun.size());
+    counts += "\t\t Relics ";
+    counts += std::to_string(player.relics(false)) + "/" + std::to_string(player.relics(true));
+    back().write(counts);
 
     back().set_attribute(2);
     int slot = 0;

@@ -1,0 +1,175 @@
+// Benchmarks over the winning route of Skarnwick 1: the engine's time per
+// command, the time to redraw and flip one main screen, and the bytes the
+// terminal back end sends per frame when the whole game is typed into the
+// real loop. The route is the same command file the whole-game test pipes in.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Encoder.h"
+#include "Engine.h"
+#include "Frontend.h"
+#include "World.h"
+
+namespace {
+
+const std::vector<std::string>& route()
+{
+    static const std::vector<std::string> commands = [] {
+        std::vector<std::string> lines;
+        std::ifstream in(SKARNWICK_ROUTE);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        if (lines.empty())
+            std::fprintf(stderr, "no route in %s\n", SKARNWICK_ROUTE);
+        return lines;
+    }();
+    return commands;
+}
+
+// Types a script of keys and, when asked, encodes every frame presented the
+// way the terminal back end does, counting the bytes.
+class Bench_Console : public con::Console {
+public:
+    std::string keys;
+    size_t next = 0;
+    bool encode = false;
+    con::Colours colours = con::Colours::Direct;
+
+    size_t complete_frames = 0, complete_bytes = 0;
+    size_t echo_frames = 0, echo_bytes = 0;
+
+    void setup(const std::string&) override {}
+    void discard_input() override {}
+
+    void present(con::Frame frame) override
+    {
+        if (!encode)
+            return;
+        size_t bytes = con::encode_frame(drawn_ ? &shown_ : nullptr, screen, colours).size();
+        shown_ = screen;
+        drawn_ = true;
+        if (frame == con::Frame::Complete) {
+            ++complete_frames;
+            complete_bytes += bytes;
+        } else {
+            ++echo_frames;
+            echo_bytes += bytes;
+        }
+    }
+
+    con::Event read_event() override
+    {
+        con::Event event;
+        if (next == keys.size())
+            event.type = con::Event::Type::End;
+        else
+            event.ch = static_cast<uint8_t>(keys[next++]);
+        return event;
+    }
+
+private:
+    con::Buffer shown_;
+    bool drawn_ = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// One iteration is the whole route; only the parse() calls are timed.
+void Engine_Per_Command(benchmark::State& state)
+{
+    size_t commands = 0;
+    double total = 0;
+    for (auto _ : state) {
+        build_world();
+        Clock::duration spent{};
+        for (const std::string& command : route()) {
+            player.line = command;
+            auto start = Clock::now();
+            player.parse();
+            spent += Clock::now() - start;
+            benchmark::DoNotOptimize(player.line.data());
+            player.line.clear();
+        }
+        if (player.over != 2)
+            state.SkipWithError("the route did not win");
+        state.SetIterationTime(seconds(spent));
+        total += seconds(spent);
+        commands += route().size();
+    }
+    state.counters["commands"] = static_cast<double>(route().size());
+    state.counters["us_per_command"] = commands ? 1e6 * total / static_cast<double>(commands) : 0;
+}
+BENCHMARK(Engine_Per_Command)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One iteration is the whole route; only the redraws (composing the screen in
+// `back` and flipping it onto `screen`) are timed.
+void Redraw_And_Flip_Per_Frame(benchmark::State& state)
+{
+    Bench_Console console;
+    attach(console);
+    size_t frames = 0;
+    double total = 0;
+    for (auto _ : state) {
+        build_world();
+        Clock::duration spent{};
+        for (const std::string& command : route()) {
+            player.line = command;
+            player.parse();
+            if (player.over)
+                break;
+            auto start = Clock::now();
+            redraw();
+            spent += Clock::now() - start;
+            ++frames;
+        }
+        benchmark::DoNotOptimize(console.screen.at(0, 1));
+        state.SetIterationTime(seconds(spent));
+        total += seconds(spent);
+    }
+    state.counters["us_per_frame"] = frames ? 1e6 * total / static_cast<double>(frames) : 0;
+}
+BENCHMARK(Redraw_And_Flip_Per_Frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The whole game typed key by key into the real loop, every frame encoded for
+// the terminal: argument 0 basic colours, 1 the 256-colour palette, 2 24-bit.
+void Terminal_Bytes_Per_Frame(benchmark::State& state)
+{
+    std::string keys;
+    for (const std::string& command : route())
+        keys += command + "\r";
+    keys += "\r"; // the ending's key
+    const con::Colours modes[] = {con::Colours::Basic, con::Colours::Indexed, con::Colours::Direct};
+    Bench_Console console;
+    for (auto _ : state) {
+        build_world();
+        console = Bench_Console();
+        console.keys = keys;
+        console.encode = true;
+        console.colours = modes[state.range(0)];
+        play(console);
+        if (player.over != 2)
+            state.SkipWithError("the route did not win");
+    }
+    auto per = [](size_t bytes, size_t frames) { return frames ? double(bytes) / double(frames) : 0.0; };
+    state.counters["screens"] = double(console.complete_frames);
+    state.counters["bytes_per_screen"] = per(console.complete_bytes, console.complete_frames);
+    state.counters["echoes"] = double(console.echo_frames);
+    state.counters["bytes_per_echo"] = per(console.echo_bytes, console.echo_frames);
+    state.counters["bytes_whole_game"] = double(console.complete_bytes + console.echo_bytes);
+}
+BENCHMARK(Terminal_Bytes_Per_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
