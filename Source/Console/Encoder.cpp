@@ -4,6 +4,7 @@
 // columns does not wrap there), so a run never continues across rows.
 #include "Encoder.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -113,7 +114,16 @@ std::string colour_parameters(int index, bool background, Colours mode)
         return std::string(background ? "48" : "38") + ";2;" + std::to_string(colour.r) + ';' +
                std::to_string(colour.g) + ';' + std::to_string(colour.b);
     case Colours::Indexed:
-        return std::string(background ? "48" : "38") + ";5;" + std::to_string(nearest_indexed(colour));
+    {
+        // The search over the cube is worth doing once per palette entry, not per cell.
+        static const auto nearest = [] {
+            std::array<int, 16> n{};
+            for (int i = 0; i < 16; ++i)
+                n[i] = nearest_indexed(palette[i]);
+            return n;
+        }();
+        return std::string(background ? "48" : "38") + ";5;" + std::to_string(nearest[index & 15]);
+    }
     case Colours::Basic:
         break;
     }
