@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "TestSupport.h"
+
 namespace g1 {
 
 enum Item : uint32_t {
@@ -23,5 +25,13 @@ enum Room : uint32_t {
     Glacier = 47, Meadow = 48, Top = 49, Ground = 51, Study = 53, Barrier = 56, Church = 57,
     Outside = 59,
 };
+
+// The lantern carried, with its oil in, lit.
+inline void lit_lantern()
+{
+    carry({Lantern});
+    ::item[Lantern].Part.first[&::item[Oil]] = true;
+    ::item[Lantern].on = 1;
+}
 
 } // namespace g1

@@ -10,22 +10,6 @@ using namespace g1;
 
 namespace {
 
-void carry(uint32_t i)
-{
-    if (item[i].loc != Carried) {
-        item[i].loc = Carried;
-        ++player.load;
-    }
-}
-
-// The lantern with its oil in, lit.
-void lit_lantern()
-{
-    carry(Lantern);
-    item[Lantern].Part.first[&item[Oil]] = true;
-    item[Lantern].on = 1;
-}
-
 struct Walk {
     const char* what;
     uint32_t from;
@@ -39,16 +23,16 @@ const Walk walks[] = {
     {"no exit", Shed, nullptr, "s", "You can't go south.", Shed},
     {"no exit even where a blocker lists it", Fence, nullptr, "e", "You can't go east.", Fence},
     {"light needed, none", Floor, nullptr, "w", "You need a source of light to go west.", Floor},
-    {"light carried but not lit", Floor, [] { carry(Lantern); }, "w", "You need a source of light to go west.", Floor},
+    {"light carried but not lit", Floor, [] { carry({Lantern}); }, "w", "You need a source of light to go west.", Floor},
     {"lit light lying in the room", Floor,
      [] { item[Lantern].loc = Floor; item[Lantern].on = 1; }, "w", "You need a source of light to go west.", Floor},
     {"lit light carried", Floor, lit_lantern, "w", "Moved west.", Basement},
-    {"wearable not worn", Canyon, [] { carry(Bracelet); }, "w", "You can't stand the cold and have to retreat.",
+    {"wearable not worn", Canyon, [] { carry({Bracelet}); }, "w", "You can't stand the cold and have to retreat.",
      Canyon},
-    {"wearable worn", Canyon, [] { carry(Bracelet); item[Bracelet].on = 1; }, "w",
+    {"wearable worn", Canyon, [] { carry({Bracelet}); item[Bracelet].on = 1; }, "w",
      "Moved west. The bracelet protects you from the cold.", Cave},
     {"holy barrier", Barrier, nullptr, "n", "A holy barrier blocks entry to disbelievers.", Barrier},
-    {"beads worn", Barrier, [] { carry(Beads); item[Beads].on = 1; }, "n",
+    {"beads worn", Barrier, [] { carry({Beads}); item[Beads].on = 1; }, "n",
      "Moved north. The barrier briefly drops and lets you pass.", Church},
     {"entry condition before blocking item", Outside, nullptr, "e",
      "The cyclops cracks open your skull with several powerful swings of its club.", Outside},
@@ -135,7 +119,7 @@ TEST(Movement, LeavingHarshGroundPutsLightsOut)
     // A part that goes along is saved.
     new_world();
     player.loc = Basement;
-    carry(Lantern);
+    carry({Lantern});
     item[Lantern].Part.first = {{&item[Brick], true}};
     item[Lantern].on = 1;
     EXPECT_EQ(run("e"), "Moved east. Unlocked fast-travel to the inn. You put out the lantern to save the brick.");
@@ -154,9 +138,9 @@ TEST(Movement, CullingWaitsForNormalGround)
 {
     new_world();
     player.loc = Barrier;
-    carry(Beads);
+    carry({Beads});
     item[Beads].on = 1;
-    carry(Sphere);
+    carry({Sphere});
     EXPECT_EQ(run("n"), "Moved north. The barrier briefly drops and lets you pass.");
     EXPECT_EQ(item[Beads].loc, Carried);
     EXPECT_EQ(run("s"), "Moved south.");

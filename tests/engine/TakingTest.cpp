@@ -8,14 +8,6 @@ using namespace g1;
 
 namespace {
 
-void carry(std::initializer_list<uint32_t> items)
-{
-    for (auto i : items) {
-        item[i].loc = Carried;
-        ++player.load;
-    }
-}
-
 struct Case {
     const char* what;
     uint32_t where;

@@ -9,22 +9,6 @@ using namespace g1;
 
 namespace {
 
-void carry(std::initializer_list<uint32_t> items)
-{
-    for (auto i : items) {
-        if (item[i].loc != Carried)
-            ++player.load;
-        item[i].loc = Carried;
-    }
-}
-
-void lit_lantern()
-{
-    carry({Lantern});
-    item[Lantern].Part.first[&item[Oil]] = true;
-    item[Lantern].on = 1;
-}
-
 struct Use {
     const char* what;
     uint32_t where;

@@ -34,6 +34,15 @@ std::string literal(const std::string& text)
     return out;
 }
 
+void carry(std::initializer_list<uint32_t> items)
+{
+    for (auto i : items) {
+        if (item[i].loc != Carried)
+            ++player.load;
+        item[i].loc = Carried;
+    }
+}
+
 uint32_t room_named(const std::string& name)
 {
     for (uint32_t i = 0; i < Room_End; ++i)

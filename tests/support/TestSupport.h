@@ -1,6 +1,7 @@
 // Helpers shared by the tests that play a game through the engine.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ std::string run(const std::string& command);
 
 // A regular expression matching the text exactly, for death tests.
 std::string literal(const std::string& text);
+
+// Puts the items into the inventory, counting each in load once.
+void carry(std::initializer_list<uint32_t> items);
 
 // The index of the room with this short name, or Room_End.
 uint32_t room_named(const std::string& name);

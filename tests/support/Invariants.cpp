@@ -1,0 +1,171 @@
+// The checks of Invariants.h. Compiled into each game's test and fuzz
+// programs, so the counts are that game's.
+#include "Invariants.h"
+
+#include <set>
+#include <sstream>
+
+#include "Defs.h"
+#include "Engine.h"
+#include "Frontend.h"
+
+namespace {
+
+con::MemoryConsole* attached = nullptr;
+// What the help hook found; it cannot answer, so screen_fault() reports it.
+std::string help_fault;
+
+// Only the screens' own attributes may appear; anything else means a write
+// went somewhere it should not.
+const std::set<uint8_t> screen_attributes = {1, 2, 3, Blue, Gold, Red, 32, 35};
+
+std::string where(int x, int y)
+{
+    return " at column " + std::to_string(x) + ", row " + std::to_string(y);
+}
+
+std::string cells_fault(const con::Buffer& screen)
+{
+    for (int y = 0; y < con::Height; ++y) {
+        for (int x = 0; x < con::Width; ++x) {
+            const con::Cell& c = screen.at(x, y);
+            if (c.ch < ' ' || c.ch > '~')
+                return "character " + std::to_string(static_cast<unsigned char>(c.ch)) + where(x, y);
+            if (!screen_attributes.count(c.attr))
+                return "attribute " + std::to_string(c.attr) + where(x, y);
+        }
+    }
+    return "";
+}
+
+std::string main_screen_fault(const con::Buffer& screen)
+{
+    std::string bar;
+    for (int x = 0; x < con::Width; ++x)
+        bar += screen.at(x, 0).ch;
+    if (bar != menu)
+        return "menu bar reads \"" + bar + "\"";
+    for (int x = 0; x < con::Width; ++x) {
+        const uint8_t a = screen.at(x, 0).attr;
+        if (a != 32 && a != 35)
+            return "menu bar attribute " + std::to_string(a) + where(x, 0);
+    }
+    if (screen.row_text(15).rfind(" -> ", 0) != 0 && screen.row_text(15) != " ->")
+        return "prompt row reads \"" + screen.row_text(15) + "\"";
+    if (screen.row_text(16) != std::string(con::Width, '_'))
+        return "rule row reads \"" + screen.row_text(16) + "\"";
+    if (screen.cursor_x() != 4 || screen.cursor_y() != 15)
+        return "cursor left" + where(screen.cursor_x(), screen.cursor_y());
+    return "";
+}
+
+} // namespace
+
+std::string broken_rule()
+{
+    std::ostringstream out;
+    uint32_t carried = 0;
+    for (uint32_t n = 0; n < Item_End; ++n) {
+        const Item& i = item[n];
+        if (i.loc > Carried)
+            out << "item " << n << " lies at " << i.loc << ", neither a room, Room_End nor Carried";
+        else if (i.Desc.second >= i.Desc.first.size())
+            out << "item " << n << " is in state " << i.Desc.second << " of " << i.Desc.first.size();
+        else if (i.Word.second >= i.Word.first.size())
+            out << "item " << n << " has name " << i.Word.second << " of " << i.Word.first.size();
+        else if (i.on > 1)
+            out << "item " << n << " has on " << i.on;
+        if (!out.str().empty())
+            return out.str();
+        carried += i.loc == Carried;
+    }
+    if (player.load != carried)
+        return "load is " + std::to_string(player.load) + " with " + std::to_string(carried) + " items carried";
+    if (player.load > player.noun.size())
+        return "load " + std::to_string(player.load) + " is over the carry limit";
+    for (uint32_t r = 0; r < Room_End; ++r)
+        for (uint32_t d = 0; d < Exit_End; ++d)
+            if (room[r].exit[d] > Room_End)
+                return "room " + std::to_string(r) + " exit " + std::to_string(d) + " leads to " +
+                       std::to_string(room[r].exit[d]);
+    if (player.loc >= Room_End)
+        return "the player is at " + std::to_string(player.loc) + ", which is no room";
+    if (player.over > 2)
+        return "over is " + std::to_string(player.over);
+    if (player.verb.first >= Act_End || player.verb.second >= act[player.verb.first].Word.size())
+        return "verb is (" + std::to_string(player.verb.first) + ", " + std::to_string(player.verb.second) + ")";
+    for (const Item* n : player.noun)
+        if (n && (n < item.data() || n >= item.data() + Item_End))
+            return "a noun slot points outside the item table";
+    return "";
+}
+
+void attach_test_console(con::MemoryConsole& console)
+{
+    attached = &console;
+    attach(console);
+    help_screen = [] {
+        // The key that closes the help screen; a scripted one already waiting
+        // serves instead, as the next key would for a player.
+        if (attached->waiting() == 0)
+            attached->key(' ');
+        const size_t before = attached->frames.size();
+        show_help();
+        if (attached->frames.size() != before + 1)
+            help_fault = "the help screen presented " + std::to_string(attached->frames.size() - before) + " frames";
+        else if (!(help_fault = cells_fault(attached->frames.back())).empty())
+            help_fault = "help screen: " + help_fault;
+        else if (attached->frames.back().row_text(19) != " Press any key...")
+            help_fault = "help screen without its key prompt";
+    };
+}
+
+std::string screen_fault(con::MemoryConsole& console)
+{
+    std::string fault = help_fault;
+    help_fault.clear();
+    const size_t before = console.frames.size();
+    if (fault.empty()) {
+        if (player.over == 0) {
+            redraw();
+            if (console.frames.size() != before + 1)
+                fault = "redraw presented " + std::to_string(console.frames.size() - before) + " frames";
+            else if (!player.line.empty())
+                fault = "redraw left the message \"" + player.line + "\"";
+            else if (!(fault = cells_fault(console.frames.back())).empty() ||
+                     !(fault = main_screen_fault(console.frames.back())).empty())
+                fault = "main screen: " + fault;
+        } else {
+            show_ending();
+            if (console.frames.size() != before + 1)
+                fault = "the ending presented " + std::to_string(console.frames.size() - before) + " frames";
+            else if (!(fault = cells_fault(console.frames.back())).empty())
+                fault = "ending screen: " + fault;
+            else if (console.frames.back().row_text(19) != " Press any key...")
+                fault = "ending screen without its key prompt";
+        }
+    }
+    console.frames.clear();
+    console.echoes.clear();
+    return fault;
+}
+
+std::string play_state()
+{
+    std::ostringstream out;
+    for (const Item& i : item) {
+        out << i.loc << ' ' << i.Desc.second << ' ' << i.Word.second << ' ' << i.on;
+        for (const auto& [part, in] : i.Part.first)
+            out << (in ? '+' : '-') << part->index();
+        out << ';';
+    }
+    for (const Room& r : room) {
+        for (uint32_t to : r.exit)
+            out << to << ',';
+        out << ';';
+    }
+    for (const Area& a : area)
+        out << a.unlocked;
+    out << ';' << player.loc << ' ' << player.load << ' ' << player.over;
+    return out.str();
+}
