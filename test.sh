@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the debug build, then the sanitizer
-# build (AddressSanitizer and UndefinedBehaviorSanitizer).
+# Builds everything and runs every test: the debug build, the sanitizer build
+# (AddressSanitizer and UndefinedBehaviorSanitizer), a short run of the
+# benchmarks in the release build, and the checks of the other platforms and
+# of packaging where their scripts are present.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -11,4 +13,16 @@ for preset in debug asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
+done
+
+echo "=== benchmarks (short run)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+build/release/bench/game1_bench --benchmark_min_time=0.01
+
+for extra in windows fuzz valgrind package; do
+    if [ -f "scripts/test-$extra.sh" ]; then
+        echo "=== $extra"
+        bash "scripts/test-$extra.sh"
+    fi
 done

@@ -81,9 +81,14 @@ void set_pen(std::string& out, int pen, uint8_t attr, Colours mode)
     std::string params;
     if (pen < 0 || (pen & 0x0F) != (attr & 0x0F))
         params = colour_parameters(attr & 0x0F, false, mode);
-    if (pen < 0 || (pen & 0xF0) != (attr & 0xF0))
-        params += (params.empty() ? "" : ";") + colour_parameters(attr >> 4, true, mode);
-    out += Esc + params + 'm';
+    if (pen < 0 || (pen & 0xF0) != (attr & 0xF0)) {
+        if (!params.empty())
+            params += ';';
+        params += colour_parameters(attr >> 4, true, mode);
+    }
+    out += Esc;
+    out += params;
+    out += 'm';
 }
 
 // Game text is plain ASCII; anything else could move the terminal's cursor or
@@ -111,7 +116,7 @@ std::string colour_parameters(int index, bool background, Colours mode)
     Rgb colour = palette[index & 15];
     switch (mode) {
     case Colours::Direct:
-        return std::string(background ? "48" : "38") + ";2;" + std::to_string(colour.r) + ';' +
+        return std::string(background ? "48;2;" : "38;2;") + std::to_string(colour.r) + ';' +
                std::to_string(colour.g) + ';' + std::to_string(colour.b);
     case Colours::Indexed:
     {
@@ -122,7 +127,9 @@ std::string colour_parameters(int index, bool background, Colours mode)
                 n[i] = nearest_indexed(palette[i]);
             return n;
         }();
-        return std::string(background ? "48" : "38") + ";5;" + std::to_string(nearest[index & 15]);
+        std::string out = background ? "48;5;" : "38;5;";
+        out += std::to_string(nearest[index & 15]);
+        return out;
     }
     case Colours::Basic:
         break;
