@@ -20,8 +20,9 @@ set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 # One game's manual page, menu entry and icons. The texts repeat what the
 # game's content says of itself; tests/package checks them against the
 # running program.
-function(package_game GAME)
+function(package_game n)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "TITLE;TAGLINE;WORLD;START;SAVE;OTHER" "AREAS")
+    set(GAME skarnwick${n})
     string(TOUPPER ${GAME} GAME_UPPER)
     set(GAME_TITLE "${arg_TITLE}")
     set(GAME_TAGLINE "${arg_TAGLINE}")
@@ -51,9 +52,30 @@ function(package_game GAME)
 
     install(FILES ${packaging_out}/${GAME}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     install(FILES ${packaging_out}/${GAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+    # The same drawings as the Windows icons, as PNG files of the hicolor theme.
+    if(NOT TARGET skarnwick_icons)
+        message(WARNING "The icon generator (tools/) is not part of this build: no icons are installed")
+        return()
+    endif()
+    set(icons ${packaging_out}/icons)
+    set(pngs ${icons}/${GAME}-16.png ${icons}/${GAME}-32.png ${icons}/${GAME}-48.png)
+    add_custom_command(OUTPUT ${pngs}
+        BYPRODUCTS ${icons}/${GAME}.ico
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${icons}
+        COMMAND skarnwick_icons ${n} ${icons}/${GAME}
+        DEPENDS skarnwick_icons
+        COMMENT "Drawing the icons of ${GAME}"
+        VERBATIM)
+    add_custom_target(${GAME}_icons ALL DEPENDS ${pngs})
+    foreach(size 16 32 48)
+        install(FILES ${icons}/${GAME}-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${GAME}.png)
+    endforeach()
 endfunction()
 
-package_game(skarnwick1
+package_game(1
     TITLE "Skarnwick 1: Duskmere"
     TAGLINE "Explore the countryside of an abandoned land lying in ruin."
     WORLD "It is set in the countryside of an abandoned land: a cemetery, a farm
@@ -64,7 +86,7 @@ inn, snow-capped peaks and a necromancer's tower."
     OTHER skarnwick2
     AREAS cemetery farm forest fort garden hamlet hills inn peaks start tower)
 
-package_game(skarnwick2
+package_game(2
     TITLE "Skarnwick 2: Stonevein"
     TAGLINE "Explore a subterranean region deep beneath the surface of the earth."
     WORLD "It is set in a subterranean region deep beneath the surface of the
@@ -102,5 +124,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The library dependencies are read off the built programs (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/")
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/")
 include(CPack)

@@ -1,0 +1,327 @@
+# Checks of an installed Skarnwick: the files of an install tree (manual
+# pages, menu entries, icons, the programs themselves), the Debian package
+# with its metadata, and the package once installed on this machine.
+# Sourced by scripts/test-package.sh. Every check prints one "ok:" or "FAIL:"
+# line, with what went wrong below it; package_summary prints the totals.
+#
+# What the manual pages and menu entries say of each game is compared with
+# what the installed program itself shows, played through its plain mode.
+
+package_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export LC_ALL=C
+passed=0
+failed=0
+scratch=$(mktemp -d)
+
+check() { # name, command...: runs the command and counts its outcome
+    local name=$1
+    shift
+    if "$@" > "$scratch/why" 2>&1; then
+        echo "ok: $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $name"
+        sed 's/^/    /' "$scratch/why"
+        failed=$((failed + 1))
+    fi
+}
+
+package_summary() {
+    echo "package: $passed passed, $failed failed"
+    rm -rf "$scratch"
+    [ "$failed" -eq 0 ]
+}
+
+expected_files() { # prefix: the expected files under it, sorted
+    grep -v '^#' "$package_tests/expected-files.txt" | sed "s|^|$1|" | sort
+}
+
+other_game() { echo $((3 - $1)); }
+
+# --- the program in plain mode ------------------------------------------------
+
+play() { # binary, keys, transcript: one game in an empty folder
+    local bin=$1 keys=$2 out=$3
+    rm -rf "$scratch/cwd" && mkdir "$scratch/cwd"
+    (cd "$scratch/cwd" && printf "$keys" | env -u TERM "$bin" > "$out" 2> "$out.err")
+}
+
+frame() { # transcript, number from 0: that screen's 21 lines
+    awk -v want="$2" '/^\f$/ { n++; next } n == want' "$1"
+}
+
+reply() { # transcript, frame number: the first message row of that screen
+    frame "$1" "$2" | sed -n 2p
+}
+
+# What the game shows of itself, learnt once per binary.
+learn_game() { # binary; sets title, start_room, tagline, save_file
+    local t="$scratch/learn"
+    play "$1" 'help\n\nsave\n' "$t"
+    # " Skarnwick 1: Duskmere - 1.0. Use help for info."
+    title=$(reply "$t" 0 | sed -n 's/^ \(.*\) - [^ ]*\. Use help for info\.$/\1/p')
+    start_room=$(frame "$t" 0 | sed -n 's/^ Start \([A-Za-z]*\):.*/\1/p')
+    tagline=$(frame "$t" 1 | sed -n '3s/^ //p')
+    save_file=$(ls "$scratch/cwd")
+    [ -n "$title" ] && [ -n "$start_room" ] && [ -n "$tagline" ] && [ -n "$save_file" ]
+}
+
+plays_piped() { # binary, keys, expected replies (one per key line, after the first screen)...
+    local bin=$1 keys=$2
+    shift 2
+    local t="$scratch/short"
+    play "$bin" "$keys" "$t" || { echo "exit status $? from $bin"; return 1; }
+    if [ -s "$t.err" ]; then echo "standard error:"; cat "$t.err"; return 1; fi
+    if grep -q $'\e' "$t"; then echo "escape bytes in plain output"; return 1; fi
+    local frames lines
+    frames=$(grep -c $'^\f$' "$t")
+    lines=$(grep -c '' "$t")
+    if [ "$frames" -ne $(($# + 1)) ] || [ "$lines" -ne $((frames * 22)) ]; then
+        echo "$frames screens in $lines lines, want $(($# + 1)) screens of 21 lines and a form feed"
+        return 1
+    fi
+    local n=1 want
+    for want in "$@"; do
+        [ "$(reply "$t" $n)" = " $want" ] || { echo "reply $n: '$(reply "$t" $n)', want ' $want'"; return 1; }
+        n=$((n + 1))
+    done
+}
+
+# --- an install tree ----------------------------------------------------------
+
+holds_exactly_the_files() { # root folder, prefix within it (such as usr/local/)
+    diff -u <(expected_files "$2") <(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | sort)
+}
+
+modes_are_right() { # prefix folder
+    local f mode want ok=0
+    while read -r f; do
+        [ -e "$1/$f" ] || { echo "$f is missing"; ok=1; continue; }
+        mode=$(stat -c %a "$1/$f")
+        case $f in bin/*) want=755 ;; *) want=644 ;; esac
+        [ "$mode" = "$want" ] || { echo "$f has mode $mode, want $want"; ok=1; }
+    done < <(expected_files "")
+    return $ok
+}
+
+manual_renders_cleanly() { # manual page
+    local out
+    out=$(zcat "$1" | groff -ww -z -man 2>&1) || { echo "groff failed"; return 1; }
+    [ -z "$out" ] || { echo "groff -ww:"; echo "$out"; return 1; }
+    out=$(mandoc -T lint "$1" 2>&1) || { echo "mandoc -T lint:"; echo "$out"; return 1; }
+    [ -z "$out" ] || { echo "mandoc -T lint:"; echo "$out"; return 1; }
+    out=$(MANWIDTH=80 man --warnings=w -P cat -l "$1" 2>&1 > /dev/null)
+    [ -z "$out" ] || { echo "man -l:"; echo "$out"; return 1; }
+}
+
+manual_tells_the_game() { # manual page, game number; after learn_game
+    local page=$1 n=$2 text
+    text=$(MANWIDTH=80 man -P cat -l "$page" 2> /dev/null | col -b)
+    local section
+    for section in NAME SYNOPSIS DESCRIPTION 'HOW TO PLAY' 'PLAIN MODE' FILES 'EXIT STATUS' 'SEE ALSO'; do
+        grep -qx "$section" <<< "$text" || { echo "no section $section"; return 1; }
+    done
+    local want
+    for want in "skarnwick$n - $title, a text adventure" \
+        "skarnwick$(other_game "$n")(6)" "$save_file" "the $start_room," \
+        "8 north" "printf 'score\\n' | skarnwick$n"; do
+        grep -qF -- "$want" <<< "$text" || { echo "the page does not say: $want"; return 1; }
+    done
+}
+
+manual_areas_are_the_games() { # manual page, binary
+    # The source line after "The areas of this game are", in bold words.
+    local words
+    words=$(zcat "$1" | sed -n '/^The areas of this game are$/{n;p;}' |
+        sed 's/\\f[BR]//g; s/ and /, /; s/\.$//; s/, /\n/g')
+    [ -n "$words" ] || { echo "no area list in the page"; return 1; }
+    local count
+    count=$(grep -c '' <<< "$words")
+    grep -q "in $count areas\.$" <<< "$(zcat "$1")" || { echo "the page's area count is not $count"; return 1; }
+    local keys="" replies=() w
+    for w in $words; do
+        keys+="$w\\n"
+        if [ "$w" = start ]; then replies+=("You're already at the start.")
+        else replies+=("You haven't unlocked the $w yet."); fi
+    done
+    plays_piped "$2" "$keys" "${replies[@]}"
+}
+
+desktop_value() { # file, key
+    sed -n "s/^$2=//p" "$1"
+}
+
+menu_entry_is_right() { # prefix folder, game number; after learn_game
+    local entry="$1/share/applications/skarnwick$2.desktop" game="skarnwick$2"
+    local out
+    out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; return 1; }
+    [ -z "$out" ] || { echo "desktop-file-validate: $out"; return 1; }
+    local key want
+    while IFS='|' read -r key want; do
+        [ "$(desktop_value "$entry" "$key")" = "$want" ] ||
+            { echo "$key is '$(desktop_value "$entry" "$key")', want '$want'"; return 1; }
+    done <<EOF
+Type|Application
+Name|$title
+Comment|$tagline
+Exec|$game
+TryExec|$game
+Icon|$game
+Terminal|true
+Categories|Game;AdventureGame;
+EOF
+    [ -x "$1/bin/$game" ] || { echo "Exec names $game, which is not installed"; return 1; }
+}
+
+png_header() { # file: "width height depth colour-type" from the IHDR chunk
+    local b
+    read -r -a b < <(od -An -tu1 -N26 "$1" | tr -s ' \n' ' ')
+    local signature="${b[*]:0:8}" chunk="${b[*]:12:4}"
+    [ "$signature" = "137 80 78 71 13 10 26 10" ] && [ "$chunk" = "73 72 68 82" ] || return 1
+    echo $(((b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19])) \
+        $(((b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23])) "${b[24]}" "${b[25]}"
+}
+
+icons_are_right() { # prefix folder, game number
+    local size icon header other
+    for size in 16 32 48; do
+        icon="$1/share/icons/hicolor/${size}x${size}/apps/skarnwick$2.png"
+        header=$(png_header "$icon") || { echo "$icon is not a PNG"; return 1; }
+        # 8 bits per channel, colour type 6: RGBA, the icons' 32-bit colour.
+        [ "$header" = "$size $size 8 6" ] ||
+            { echo "$icon: width height depth colour type '$header', want '$size $size 8 6'"; return 1; }
+        other="$1/share/icons/hicolor/${size}x${size}/apps/skarnwick$(other_game "$2").png"
+        if cmp -s "$icon" "$other"; then echo "both games have the same $size px icon"; return 1; fi
+    done
+}
+
+check_tree() { # label, prefix folder: every installed file of both games
+    local label=$1 prefix=$2 n
+    check "$label: files have their modes" modes_are_right "$prefix"
+    for n in 1 2; do
+        local bin="$prefix/bin/skarnwick$n" page="$prefix/share/man/man6/skarnwick$n.6.gz"
+        check "$label: skarnwick$n plays a piped game" plays_piped "$bin" 'score\n' \
+            'Drop 5 more relics at the start.'
+        check "$label: skarnwick$n shows its title, tagline and save file" learn_game "$bin"
+        check "$label: skarnwick$n manual renders without warnings" manual_renders_cleanly "$page"
+        check "$label: skarnwick$n manual tells this game" manual_tells_the_game "$page" "$n"
+        check "$label: skarnwick$n manual lists the game's areas" manual_areas_are_the_games "$page" "$bin"
+        check "$label: skarnwick$n menu entry" menu_entry_is_right "$prefix" "$n"
+        check "$label: skarnwick$n icons" icons_are_right "$prefix" "$n"
+    done
+}
+
+# --- the Debian package -------------------------------------------------------
+
+field_is() { # deb, field, value
+    local got
+    got=$(dpkg-deb -f "$1" "$2")
+    [ "$got" = "$3" ] || { echo "$2 is '$got', want '$3'"; return 1; }
+}
+
+metadata_is_right() { # deb, version
+    field_is "$1" Package skarnwick && field_is "$1" Version "$2" &&
+        field_is "$1" Architecture "$(dpkg --print-architecture)" &&
+        field_is "$1" Section games || return 1
+    grep -Eqx '[^<>]+ <[^<>@ ]+@[^<>@ ]+>' <<< "$(dpkg-deb -f "$1" Maintainer)" ||
+        { echo "Maintainer is not 'Name <address>'"; return 1; }
+    [ -n "$(dpkg-deb -f "$1" Installed-Size)" ] || { echo "no Installed-Size"; return 1; }
+    local description synopsis
+    description=$(dpkg-deb -f "$1" Description)
+    synopsis=$(head -n 1 <<< "$description")
+    [ -n "$synopsis" ] && [ ${#synopsis} -le 80 ] || { echo "synopsis '$synopsis'"; return 1; }
+    [ "$(grep -c '' <<< "$description")" -gt 1 ] || { echo "no long description"; return 1; }
+}
+
+depends_on_the_programs_libraries() { # deb, folder with the built programs
+    # Each library the programs load, traced to the package that ships it,
+    # must be a versioned dependency: dpkg-shlibdeps found them.
+    local depends multiarch lib pkg ok=0
+    depends=$(dpkg-deb -f "$1" Depends)
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    for lib in $(readelf -d "$2/skarnwick1" "$2/skarnwick2" |
+        sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u); do
+        pkg=$(dpkg -S "*/$multiarch/$lib" | head -n 1 | cut -d: -f1)
+        [ -n "$pkg" ] || { echo "no package ships $lib"; ok=1; continue; }
+        grep -qF "|$pkg (>= " <<< "|${depends//, /|}" ||
+            { echo "$lib comes from $pkg, which Depends ('$depends') does not name with a version"; ok=1; }
+    done
+    return $ok
+}
+
+contents_are_right() { # deb
+    local listing
+    listing=$(dpkg-deb -c "$1")
+    diff -u <(expected_files ./usr/) <(grep '^-' <<< "$listing" | awk '{ print $6 }' | sort) || return 1
+    if grep -v ' root/root ' <<< "$listing"; then echo "entries not owned by root"; return 1; fi
+    if awk '{ print $6 }' <<< "$listing" | grep -v '^\./usr/'; then echo "entries outside /usr"; return 1; fi
+}
+
+check_deb() { # deb, version, folder with the built programs
+    check "deb: metadata" metadata_is_right "$1" "$2"
+    check "deb: depends on the programs' libraries" depends_on_the_programs_libraries "$1" "$3"
+    check "deb: contents" contents_are_right "$1"
+    rm -rf "$scratch/deb" && mkdir "$scratch/deb"
+    check "deb: unpacks" dpkg-deb -x "$1" "$scratch/deb"
+    check_tree deb "$scratch/deb/usr"
+}
+
+# --- the package installed on this machine ----------------------------------
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+installed_version_is() { # version
+    local status
+    status=$(dpkg-query -W -f '${Status} ${Version}' skarnwick 2>&1)
+    [ "$status" = "install ok installed $1" ] || { echo "$status"; return 1; }
+}
+
+found_on_path() { # game
+    [ "$(command -v "$1")" = "/usr/bin/$1" ] || { echo "$1 is '$(command -v "$1")'"; return 1; }
+}
+
+man_finds() { # game
+    [ "$(man -w "$1")" = "/usr/share/man/man6/$1.6.gz" ] || { echo "man -w $1: $(man -w "$1" 2>&1)"; return 1; }
+    grep -q "^ *$1 - Skarnwick" <<< "$(MANWIDTH=80 man -P cat "$1" 2> /dev/null | col -b)" ||
+        { echo "man $1 shows no NAME line"; return 1; }
+}
+
+manuals_excluded_by_dpkg() { # some minimal images keep dpkg from unpacking manual pages
+    grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*
+}
+
+removed_cleanly() {
+    local f left=0
+    grep -q '^install ok' <<< "$(dpkg-query -W -f '${Status}' skarnwick 2> /dev/null)" &&
+        { echo "still installed"; return 1; }
+    while read -r f; do
+        [ -e "$f" ] && { echo "$f is still there"; left=1; }
+    done < <(expected_files /usr/)
+    return $left
+}
+
+check_installed() { # deb, version
+    check "installed: dpkg -i" as_root dpkg -i "$1"
+    check "installed: dpkg knows it" installed_version_is "$2"
+    local n
+    for n in 1 2; do
+        check "installed: skarnwick$n is on the path" found_on_path "skarnwick$n"
+    done
+    check "installed: skarnwick1 plays a piped game" plays_piped skarnwick1 'get\nscore\n' \
+        'Took crowbar.' 'Drop 5 more relics at the start.'
+    check "installed: skarnwick2 plays a piped game" plays_piped skarnwick2 'e\nw\nscore\n' \
+        'Moved east.' 'Moved west.' 'Drop 5 more relics at the start.'
+    for n in 1 2; do
+        check "installed: skarnwick$n menu entry is valid" desktop-file-validate \
+            "/usr/share/applications/skarnwick$n.desktop"
+        if manuals_excluded_by_dpkg; then
+            echo "skip: man skarnwick$n (this machine's dpkg leaves manual pages out)"
+        else
+            check "installed: man skarnwick$n" man_finds "skarnwick$n"
+        fi
+    done
+    check "installed: dpkg -r" as_root dpkg -r skarnwick
+    check "installed: removed without a trace" removed_cleanly
+}
