@@ -1,0 +1,85 @@
+# What the Windows build adds: each game program's resources (its own icon,
+# the asInvoker manifest, version information under the game's title) and,
+# for the tests, GoogleTest built from its sources with the same toolchain.
+# Included by the top CMakeLists.txt on WIN32 only, after the games.
+enable_language(RC)
+
+# The window style calls and the repaint requests live in user32.
+target_link_libraries(skarnwick_console PUBLIC user32)
+
+# --- the icon generator, a program for the build machine --------------------
+set(SKARNWICK_ICON_TOOL "" CACHE FILEPATH
+    "A built icon generator for the build machine (built here when empty)")
+if(SKARNWICK_ICON_TOOL)
+    set(icon_tool ${SKARNWICK_ICON_TOOL})
+    set(icon_tool_target "")
+elseif(CMAKE_CROSSCOMPILING)
+    include(ExternalProject)
+    set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
+    set(icon_tool ${host_tools}/skarnwick_icons)
+    # No toolchain file is passed on: the host's own compiler builds it.
+    ExternalProject_Add(host_tools
+        SOURCE_DIR ${CMAKE_SOURCE_DIR}/tools
+        BINARY_DIR ${host_tools}
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+        INSTALL_COMMAND ""
+        BUILD_BYPRODUCTS ${icon_tool}
+        BUILD_ALWAYS ON)
+    set(icon_tool_target host_tools)
+else()
+    set(icon_tool $<TARGET_FILE:skarnwick_icons>)
+    set(icon_tool_target skarnwick_icons)
+endif()
+
+# --- resources of each game --------------------------------------------------
+# The title in the version information is the one the game shows in its title
+# bar, read from the content module's player set-up.
+function(skarnwick_title n out)
+    file(GLOB content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/game${n}/*.cpp)
+    foreach(source ${content})
+        file(STRINGS ${source} found REGEX "setup_player\\(\"[^\"]+\"")
+        if(found MATCHES "setup_player\\(\"([^\"]+)\"")
+            set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "no title found in games/game${n}")
+endfunction()
+
+foreach(n 1 2)
+    if(NOT TARGET skarnwick${n})
+        continue()
+    endif()
+    set(out ${CMAKE_BINARY_DIR}/resources)
+    set(SKARNWICK_PROGRAM skarnwick${n})
+    set(SKARNWICK_ICON ${out}/skarnwick${n}.ico)
+    set(SKARNWICK_MANIFEST ${CMAKE_SOURCE_DIR}/resources/skarnwick.manifest)
+    skarnwick_title(${n} SKARNWICK_TITLE)
+    add_custom_command(
+        OUTPUT ${SKARNWICK_ICON} ${out}/skarnwick${n}-16.png ${out}/skarnwick${n}-32.png
+               ${out}/skarnwick${n}-48.png
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+        COMMAND ${icon_tool} ${n} ${out}/skarnwick${n}
+        DEPENDS ${icon_tool_target} ${CMAKE_SOURCE_DIR}/tools/Icons.cpp
+        COMMENT "Drawing the icon of Skarnwick ${n}"
+        VERBATIM)
+    configure_file(${CMAKE_SOURCE_DIR}/resources/skarnwick.rc.in ${out}/skarnwick${n}.rc @ONLY)
+    set_source_files_properties(${out}/skarnwick${n}.rc PROPERTIES
+        OBJECT_DEPENDS "${SKARNWICK_ICON};${SKARNWICK_MANIFEST}")
+    target_sources(skarnwick${n} PRIVATE ${out}/skarnwick${n}.rc)
+endforeach()
+
+# --- GoogleTest from its sources ----------------------------------------------
+if(SKARNWICK_TESTS AND NOT TARGET GTest::gtest_main)
+    set(SKARNWICK_GTEST_SOURCE /usr/src/googletest/googletest CACHE PATH
+        "GoogleTest's sources, built with the Windows toolchain for the tests")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    # Windows' own threads rather than winpthreads inside the test framework.
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    add_subdirectory(${SKARNWICK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+    # Listing a test program's cases means running it, under Wine here: leave
+    # that to ctest instead of every build.
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()

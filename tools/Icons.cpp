@@ -1,0 +1,300 @@
+// The icon generator: draws each game's application icon in code and writes it
+// as a Windows icon file (16, 32 and 48 pixels, 32-bit colour with alpha) and
+// as PNG files of the same three sizes, for desktop themes. It runs on the
+// build machine and uses the standard library only, so the icons are made
+// from this source at every build and no picture is kept in the repository.
+//
+// Usage: skarnwick_icons <game: 1 or 2> <output stem>
+// writes <stem>.ico, <stem>-16.png, <stem>-32.png and <stem>-48.png.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::array<int, 3> Sizes = {16, 32, 48};
+
+// Straight (not premultiplied) colour, each channel 0 to 1.
+struct Colour {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+Colour rgb(int r, int g, int b)
+{
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
+
+Colour mix(Colour x, Colour y, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+// A picture is a colour for every point of the unit square, u to the right
+// and v downwards; it is sampled many times per pixel for smooth edges.
+using Picture = std::function<Colour(float u, float v)>;
+
+// The icon's tile: a square with rounded corners, a little inside the edges.
+bool in_tile(float u, float v)
+{
+    const float half = 0.47f, radius = 0.16f;
+    const float dx = std::max(std::fabs(u - 0.5f) - (half - radius), 0.0f);
+    const float dy = std::max(std::fabs(v - 0.5f) - (half - radius), 0.0f);
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+bool in_circle(float u, float v, float cu, float cv, float radius)
+{
+    return (u - cu) * (u - cu) + (v - cv) * (v - cv) <= radius * radius;
+}
+
+float segment_distance(float u, float v, float u0, float v0, float u1, float v1)
+{
+    const float du = u1 - u0, dv = v1 - v0;
+    const float t = std::clamp(((u - u0) * du + (v - v0) * dv) / (du * du + dv * dv), 0.0f, 1.0f);
+    return std::hypot(u - (u0 + t * du), v - (v0 + t * dv));
+}
+
+// Skarnwick 1, Duskmere: a gold crescent moon over dark moorland hills and a
+// ruined tower, against a dusk sky from indigo down to ember.
+Colour duskmere(float u, float v)
+{
+    if (!in_tile(u, v))
+        return {};
+    const Colour night = rgb(38, 30, 84), ember = rgb(206, 112, 78), land = rgb(24, 20, 34);
+    const Colour gold = rgb(218, 165, 32);
+    const float hill = 0.74f - 0.07f * std::sin(u * 5.5f + 0.6f);
+    const bool tower = (u > 0.20f && u < 0.34f && v > 0.44f) ||                  // the keep
+                       (v > 0.38f && v <= 0.44f && ((u > 0.20f && u < 0.245f) ||  // its two
+                                                    (u > 0.295f && u < 0.34f))); // broken crenels
+    if (v > hill || tower)
+        return land;
+    if (in_circle(u, v, 0.64f, 0.32f, 0.19f) && !in_circle(u, v, 0.72f, 0.25f, 0.16f))
+        return gold;
+    return mix(night, ember, (v - 0.15f) / 0.65f);
+}
+
+// Skarnwick 2, Stonevein: a cut blue gem set in grey rock split by a glowing
+// gold vein.
+Colour stonevein(float u, float v)
+{
+    if (!in_tile(u, v))
+        return {};
+    const Colour rock_light = rgb(128, 122, 114), rock_dark = rgb(64, 60, 57);
+    const Colour gold = rgb(218, 165, 32), blue = rgb(79, 129, 189), facet = rgb(156, 196, 236);
+    const float gem = std::fabs(u - 0.5f) / 0.21f + std::fabs(v - 0.56f) / 0.30f;
+    if (gem <= 1.0f)
+        return (u - 0.5f) + (v - 0.56f) * 0.7f < 0 ? facet : blue;
+    if (gem <= 1.22f)
+        return rock_dark; // the setting around the gem
+    const float vein = std::min({segment_distance(u, v, 0.06f, 0.86f, 0.30f, 0.62f),
+                                 segment_distance(u, v, 0.70f, 0.44f, 0.80f, 0.30f),
+                                 segment_distance(u, v, 0.80f, 0.30f, 0.95f, 0.10f)});
+    if (vein < 0.045f)
+        return gold;
+    // Strata: darker bands slanting across the rock.
+    const float band = 0.5f + 0.5f * std::sin((u * 0.6f + v) * 14.0f);
+    return mix(rock_light, rock_dark, 0.25f + 0.45f * band * v + 0.2f * v);
+}
+
+// The picture at one size, as straight RGBA bytes, rows top to bottom.
+std::vector<uint8_t> render(const Picture& picture, int size)
+{
+    constexpr int Samples = 8; // per axis, per pixel
+    std::vector<uint8_t> rgba(static_cast<size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float r = 0, g = 0, b = 0, a = 0; // premultiplied sums
+            for (int sy = 0; sy < Samples; ++sy)
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const Colour c = picture((x + (sx + 0.5f) / Samples) / size, (y + (sy + 0.5f) / Samples) / size);
+                    r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
+                }
+            uint8_t* pixel = &rgba[static_cast<size_t>((y * size + x) * 4)];
+            const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+            pixel[0] = a > 0 ? byte(r / a) : 0;
+            pixel[1] = a > 0 ? byte(g / a) : 0;
+            pixel[2] = a > 0 ? byte(b / a) : 0;
+            pixel[3] = byte(a / (Samples * Samples));
+        }
+    return rgba;
+}
+
+void put16(std::string& out, uint32_t value)
+{
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void put32(std::string& out, uint32_t value)
+{
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+void put32_big(std::string& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+uint32_t crc32(const std::string& data)
+{
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char byte : data)
+        c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// A zlib stream of stored (uncompressed) blocks: an icon is a few kilobytes,
+// and this keeps the writer free of a compressor.
+std::string zlib_stored(const std::string& data)
+{
+    std::string out = "\x78\x01";
+    size_t at = 0;
+    do {
+        const size_t length = std::min<size_t>(data.size() - at, 65535);
+        out += static_cast<char>(at + length == data.size() ? 1 : 0);
+        put16(out, static_cast<uint32_t>(length));
+        put16(out, static_cast<uint32_t>(~length & 0xFFFF));
+        out.append(data, at, length);
+        at += length;
+    } while (at < data.size());
+    uint32_t a = 1, b = 0;
+    for (unsigned char byte : data) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    put32_big(out, (b << 16) | a);
+    return out;
+}
+
+void png_chunk(std::string& out, const std::string& type, const std::string& data)
+{
+    put32_big(out, static_cast<uint32_t>(data.size()));
+    out += type + data;
+    put32_big(out, crc32(type + data));
+}
+
+std::string png(const std::vector<uint8_t>& rgba, int size)
+{
+    std::string header;
+    put32_big(header, static_cast<uint32_t>(size));
+    put32_big(header, static_cast<uint32_t>(size));
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits per channel, RGBA
+    std::string rows;
+    for (int y = 0; y < size; ++y) {
+        rows += '\0'; // no filter
+        rows.append(reinterpret_cast<const char*>(&rgba[static_cast<size_t>(y * size * 4)]), static_cast<size_t>(size * 4));
+    }
+    std::string out = "\x89PNG\r\n\x1a\n";
+    png_chunk(out, "IHDR", header);
+    png_chunk(out, "IDAT", zlib_stored(rows));
+    png_chunk(out, "IEND", "");
+    return out;
+}
+
+// One image of an icon file: a bitmap header, the colour rows bottom to top in
+// BGRA, and the 1-bit mask that old renderers use where alpha is zero.
+std::string icon_image(const std::vector<uint8_t>& rgba, int size)
+{
+    const int mask_row = (size + 31) / 32 * 4;
+    std::string out;
+    put32(out, 40);
+    put32(out, static_cast<uint32_t>(size));
+    put32(out, static_cast<uint32_t>(size * 2)); // colour rows and mask rows
+    put16(out, 1);
+    put16(out, 32);
+    put32(out, 0);
+    put32(out, static_cast<uint32_t>(size * size * 4 + mask_row * size));
+    for (int i = 0; i < 4; ++i)
+        put32(out, 0);
+    for (int y = size - 1; y >= 0; --y)
+        for (int x = 0; x < size; ++x) {
+            const uint8_t* p = &rgba[static_cast<size_t>((y * size + x) * 4)];
+            out += static_cast<char>(p[2]);
+            out += static_cast<char>(p[1]);
+            out += static_cast<char>(p[0]);
+            out += static_cast<char>(p[3]);
+        }
+    for (int y = size - 1; y >= 0; --y) {
+        std::string row(static_cast<size_t>(mask_row), '\0');
+        for (int x = 0; x < size; ++x)
+            if (rgba[static_cast<size_t>((y * size + x) * 4 + 3)] == 0)
+                row[static_cast<size_t>(x / 8)] = static_cast<char>(row[static_cast<size_t>(x / 8)] | (0x80 >> (x % 8)));
+        out += row;
+    }
+    return out;
+}
+
+std::string icon_file(const std::vector<std::vector<uint8_t>>& images)
+{
+    std::string out;
+    put16(out, 0);
+    put16(out, 1); // an icon, not a cursor
+    put16(out, static_cast<uint32_t>(Sizes.size()));
+    std::string data;
+    uint32_t offset = static_cast<uint32_t>(6 + 16 * Sizes.size());
+    for (size_t i = 0; i < Sizes.size(); ++i) {
+        const std::string image = icon_image(images[i], Sizes[i]);
+        out += static_cast<char>(Sizes[i]);
+        out += static_cast<char>(Sizes[i]);
+        out += '\0'; // no colour table
+        out += '\0';
+        put16(out, 1);
+        put16(out, 32);
+        put32(out, static_cast<uint32_t>(image.size()));
+        put32(out, offset);
+        offset += static_cast<uint32_t>(image.size());
+        data += image;
+    }
+    return out + data;
+}
+
+bool save(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file)
+        std::cerr << "skarnwick_icons: cannot write " << path << "\n";
+    return static_cast<bool>(file);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string game = argc == 3 ? argv[1] : "";
+    if (game != "1" && game != "2") {
+        std::cerr << "usage: skarnwick_icons <game: 1 or 2> <output stem>\n";
+        return 2;
+    }
+    const Picture picture = game == "1" ? Picture(duskmere) : Picture(stonevein);
+    const std::string stem = argv[2];
+    std::vector<std::vector<uint8_t>> images;
+    bool ok = true;
+    for (int size : Sizes) {
+        images.push_back(render(picture, size));
+        ok = save(stem + "-" + std::to_string(size) + ".png", png(images.back(), size)) && ok;
+    }
+    ok = save(stem + ".ico", icon_file(images)) && ok;
+    return ok ? 0 : 1;
+}
