@@ -36,7 +36,6 @@ rm -f "$build"/skarnwick_*.deb
 (cd "$build" && cpack -G DEB > /dev/null)
 deb=$(ls "$build"/skarnwick_*.deb)
 check_deb "$deb" "$version" "$build"
-check "deb: unpacked tree holds exactly the files" holds_exactly_the_files "$scratch/deb" usr/
 
 echo "=== the package installed on this machine"
 trap 'as_root dpkg -r skarnwick > /dev/null 2>&1 || true; rm -rf "$scratch"' EXIT

@@ -43,7 +43,7 @@ other_game() { echo $((3 - $1)); }
 play() { # binary, keys, transcript: one game in an empty folder
     local bin=$1 keys=$2 out=$3
     rm -rf "$scratch/cwd" && mkdir "$scratch/cwd"
-    (cd "$scratch/cwd" && printf "$keys" | env -u TERM "$bin" > "$out" 2> "$out.err")
+    (cd "$scratch/cwd" && printf '%b' "$keys" | env -u TERM "$bin" > "$out" 2> "$out.err")
 }
 
 frame() { # transcript, number from 0: that screen's 21 lines
@@ -263,6 +263,7 @@ check_deb() { # deb, version, folder with the built programs
     check "deb: contents" contents_are_right "$1"
     rm -rf "$scratch/deb" && mkdir "$scratch/deb"
     check "deb: unpacks" dpkg-deb -x "$1" "$scratch/deb"
+    check "deb: unpacked tree holds exactly the files" holds_exactly_the_files "$scratch/deb" usr/
     check_tree deb "$scratch/deb/usr"
 }
 
