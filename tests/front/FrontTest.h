@@ -1,5 +1,5 @@
-// Shared by the front-end tests: a fixture that plays game 1 on the in-memory
-// console, and expected screens. A picture is painted span by span (text in
+// Shared by the screen tests: a fixture that plays the linked game on the
+// in-memory console, and expected screens. A picture is painted span by span (text in
 // one attribute at a column and row) onto a cleared 80 x 21 grid and then
 // compared with a console buffer cell by cell, characters and attributes.
 #pragma once
@@ -126,7 +126,7 @@ inline Picture main_frame(std::initializer_list<std::string_view> exits)
     return p;
 }
 
-// A fresh game 1 on a scripted console. Script the input on `console`, then
+// A fresh game on a scripted console. Script the input on `console`, then
 // play() runs the whole program to the end of the script.
 class Front : public ::testing::Test {
 protected:
