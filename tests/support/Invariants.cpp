@@ -2,7 +2,6 @@
 // programs, so the counts are that game's.
 #include "Invariants.h"
 
-#include <set>
 #include <sstream>
 
 #include "Defs.h"
@@ -17,7 +16,13 @@ std::string help_fault;
 
 // Only the screens' own attributes may appear; anything else means a write
 // went somewhere it should not.
-const std::set<uint8_t> screen_attributes = {1, 2, 3, Blue, Gold, Red, 32, 35};
+bool screen_attribute(uint8_t a)
+{
+    switch (a) {
+    case 1: case 2: case 3: case Blue: case Gold: case Red: case 32: case 35: return true;
+    default: return false;
+    }
+}
 
 std::string where(int x, int y)
 {
@@ -31,7 +36,7 @@ std::string cells_fault(const con::Buffer& screen)
             const con::Cell& c = screen.at(x, y);
             if (c.ch < ' ' || c.ch > '~')
                 return "character " + std::to_string(static_cast<unsigned char>(c.ch)) + where(x, y);
-            if (!screen_attributes.count(c.attr))
+            if (!screen_attribute(c.attr))
                 return "attribute " + std::to_string(c.attr) + where(x, y);
         }
     }

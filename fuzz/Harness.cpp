@@ -1,0 +1,79 @@
+// The shared pieces of the fuzz harnesses.
+#include "Harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path scratch;
+
+void remove_scratch()
+{
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+}
+
+// Direction words in the order of the keypad digits 0 to 9.
+const char* const digit_move[10] = {"d", "sw", "s", "se", "w", "u", "e", "nw", "n", "ne"};
+
+} // namespace
+
+void finding(const std::string& what)
+{
+    std::fprintf(stderr, "FINDING: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+void enter_scratch_folder()
+{
+    std::string pattern = (fs::temp_directory_path() / "skarnwick-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        finding("no scratch folder could be made");
+    scratch = pattern;
+    fs::current_path(scratch);
+    std::atexit(remove_scratch);
+}
+
+std::vector<std::string> front_end_commands(std::string_view bytes)
+{
+    std::vector<std::string> commands;
+    std::string line;
+    for (char c : bytes) {
+        const auto ch = static_cast<unsigned char>(c);
+        if (ch == '\n' || ch == '\r') {
+            if (!line.empty())
+                commands.push_back(line);
+            line.clear();
+        } else if (ch == 8 || ch == 127) {
+            if (!line.empty())
+                line.pop_back();
+        } else if (ch >= '0' && ch <= '9') {
+            commands.push_back(digit_move[ch - '0']);
+            line.clear();
+        } else if (line.size() < 75) {
+            if (ch >= 'A' && ch <= 'Z')
+                line += static_cast<char>(ch - 'A' + 'a');
+            else if (ch >= 'a' && ch <= 'z')
+                line += c;
+            else if (ch == ' ' && !line.empty() && line.back() != ' ')
+                line += ' ';
+        }
+    }
+    if (!line.empty())
+        commands.push_back(line);
+    return commands;
+}
+
+std::string file_bytes(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

@@ -1,0 +1,105 @@
+// Fuzzer: the save loader. The input is the content of the save file as it
+// lies on disk (shifted). The running game is a point along the winning
+// route, chosen by the input's length, so that "unchanged" is checked against
+// games with carried items, advanced states and opened exits. "resume" must
+// either refuse with the game's reply and leave every field of the running
+// game as it was, or accept with every rule holding; in that case "save"
+// right after writes back the same values, and for a text in the form the
+// game writes (single spaces, no leading zeros) the very same bytes.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "Defs.h"
+#include "Frontend.h"
+#include "Harness.h"
+#include "Invariants.h"
+#include "Save.h"
+#include "SaveRoute.h"
+#include "World.h"
+
+namespace {
+
+con::MemoryConsole* memory = nullptr;
+std::vector<std::string> running_games; // save texts along the route
+
+std::string run(const std::string& command)
+{
+    player.line = command;
+    player.parse();
+    std::string reply = player.line;
+    player.line.clear();
+    return reply;
+}
+
+// The values of a text joined as the game writes them; the pieces are known
+// to be decimal numbers of 32 bits once the loader has accepted the text.
+std::string written_form(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string piece, form;
+    while (in >> piece)
+        form += (form.empty() ? "" : " ") + std::to_string(std::stoul(piece));
+    return form;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    enter_scratch_folder();
+    memory = new con::MemoryConsole; // lives as long as the process
+    attach_test_console(*memory);
+    build_keypad();
+    build_world();
+    running_games.push_back(save_text());
+    for (size_t n = 0; n < GAME_ROUTE.size() && player.over == 0; ++n) {
+        run(GAME_ROUTE[n]);
+        if (n % 20 == 19 && player.over == 0)
+            running_games.push_back(save_text());
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    build_world();
+    if (!load_text(running_games[size % running_games.size()]))
+        finding("a save text along the winning route was refused");
+    player.line.clear();
+    const std::string before = play_state();
+    const std::string file = player.Title[2];
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    const std::string reply = run("resume");
+    if (reply == "Read Error: " + file + " is not a saved game of this adventure.") {
+        if (play_state() != before)
+            finding("a refused file changed the running game");
+        return 0;
+    }
+    if (reply != "Your game has been resumed.")
+        finding("resume answered \"" + reply + "\"");
+    std::string fault = broken_rule();
+    if (fault.empty())
+        fault = screen_fault(*memory);
+    if (!fault.empty())
+        finding("accepted file: " + fault);
+
+    std::string text = bytes;
+    byte_shift(text, false);
+    const std::string written = written_form(text);
+    if (run("save") != "Your game has been saved.")
+        finding("saving right after the resume failed");
+    std::string saved = file_bytes(file);
+    if (written == text && saved != bytes)
+        finding("saving right after the resume wrote other bytes");
+    byte_shift(saved, false);
+    if (saved != written)
+        finding("saving right after the resume wrote \"" + saved + "\" for \"" + written + "\"");
+    std::remove(file.c_str());
+    return 0;
+}

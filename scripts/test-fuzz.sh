@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build/fuzz and runs each one for a bounded
+# time, starting from its seed corpus and the inputs that once failed. Any
+# finding (a crash, a broken rule, a leak, a hang, undefined behaviour) fails
+# the script; the input that found it is left in build/fuzz/findings/<name>/,
+# to be kept in fuzz/regressions/<name>/ once the fault is fixed.
+# Usage: scripts/test-fuzz.sh [seconds per fuzzer, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev
+
+seconds="${1:-60}"
+build="$PWD/build/fuzz"
+bin="$build/tests/fuzz"
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+fuzzers=(decoder commands1 commands2 save1 save2)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DSKARNWICK_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+    >/dev/null
+cmake --build "$build" -j "$jobs" --target "${fuzzers[@]/#/fuzz_}"
+
+failed=()
+summary=""
+for name in "${fuzzers[@]}"; do
+    corpus="$build/corpus/$name"
+    findings="$build/findings/$name"
+    mkdir -p "$corpus" "$findings"
+    # The working corpus grows from run to run; the seeds and regressions join it.
+    seeds=("$PWD/fuzz/corpus/$name")
+    [ -d "fuzz/regressions/$name" ] && seeds+=("$PWD/fuzz/regressions/$name")
+    log="$build/$name.log"
+    echo "=== fuzz_$name for ${seconds}s"
+    status=0
+    "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/" \
+        "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo "?")
+    if [ "$status" -ne 0 ]; then
+        failed+=("$name")
+        echo "FAILED: fuzz_$name (exit $status); log: $log"
+        grep -E 'FINDING|ERROR|SUMMARY|Assertion|Test unit written' "$log" | head -20 || true
+    fi
+    summary+="$(printf '%-10s %10s executions, coverage %s' "$name" "$runs" "$cov")"$'\n'
+done
+
+echo "=== fuzzing summary (${seconds}s each)"
+printf '%s' "$summary"
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "findings in: ${failed[*]}"
+    exit 1
+fi
