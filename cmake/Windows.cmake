@@ -70,6 +70,12 @@ foreach(n 1 2)
 endforeach()
 
 # --- GoogleTest from its sources ----------------------------------------------
+# mingw-w64's GCC 12 at -O3 sees an overlapping copy that cannot happen in a
+# std::string concatenation of the tests (GCC bug 105329). Only the targets
+# made after this point, the tests, are affected: the games keep the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+endif()
 if(SKARNWICK_TESTS AND NOT TARGET GTest::gtest_main)
     set(SKARNWICK_GTEST_SOURCE /usr/src/googletest/googletest CACHE PATH
         "GoogleTest's sources, built with the Windows toolchain for the tests")
@@ -77,8 +83,10 @@ if(SKARNWICK_TESTS AND NOT TARGET GTest::gtest_main)
     # Windows' own threads rather than winpthreads inside the test framework.
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     add_subdirectory(${SKARNWICK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    add_library(GTest::gtest ALIAS gtest)
-    add_library(GTest::gtest_main ALIAS gtest_main)
+    if(NOT TARGET GTest::gtest_main) # older sources name no such targets
+        add_library(GTest::gtest ALIAS gtest)
+        add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
     # Listing a test program's cases means running it, under Wine here: leave
     # that to ctest instead of every build.
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

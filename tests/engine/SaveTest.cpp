@@ -8,8 +8,10 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include "Save.h"
 #include "SaveRoute.h"
@@ -275,6 +277,8 @@ TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
     EXPECT_EQ(player.load, 6u);
 }
 
+// A file size limit and a read-only folder are the POSIX ways to make a write fail.
+#ifndef _WIN32
 TEST(SaveFailure, AFailedWriteKeepsTheEarlierSaveByteForByte)
 {
     ScratchDir dir;
@@ -303,6 +307,7 @@ TEST(SaveFailure, AFailedWriteKeepsTheEarlierSaveByteForByte)
     EXPECT_EQ(player.loc, room_named("Cottage"));
     EXPECT_TRUE(item[14].Part.first.begin()->second) << "the oil is back in the lantern";
 }
+#endif
 
 TEST(SaveFailure, ASaveNameTakenByAFolderIsAWriteError)
 {
@@ -322,6 +327,7 @@ TEST(SaveFailure, ASaveNameTakenByAFolderIsAWriteError)
     EXPECT_EQ(world_dump(), before);
 }
 
+#ifndef _WIN32
 TEST(SaveFailure, AFolderWithoutWritePermissionKeepsTheEarlierSave)
 {
     if (geteuid() == 0)
@@ -339,6 +345,7 @@ TEST(SaveFailure, AFolderWithoutWritePermissionKeepsTheEarlierSave)
     EXPECT_EQ(file_bytes("save.sk1"), earlier);
     EXPECT_EQ(entries(), Names{"save.sk1"});
 }
+#endif
 
 TEST(NewGame, DuringPlayStartsAgainFromTheOpening)
 {
