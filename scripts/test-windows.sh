@@ -57,7 +57,7 @@ start() { # name, command...
     local name=$1
     shift
     names+=("$name")
-    "$@" > "$logs/$name.log" 2>&1 &
+    "$@" < /dev/null > "$logs/$name.log" 2>&1 &
     pids+=($!)
 }
 

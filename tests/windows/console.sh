@@ -29,11 +29,13 @@ expect_frames() { # game, keys as printf text
     awk -v dir="$work/frames" '/^\f$/ { n++; next } { print > sprintf("%s/%03d", dir, n) }' "$work/plain.txt"
 }
 
+# The game in the pane, on the pane's terminal: --foreground keeps it in the
+# terminal's foreground process group, where it may read the keys.
 launch() { # game
     rm -rf "$work/run" "$work/status" && mkdir -p "$work/run"
     T kill-session -t game 2>/dev/null
     T new-session -d -s game -x 100 -y 30 -e LANG=C.UTF-8 \
-        "cd '$work/run' && wine '$windows/skarnwick$1.exe'; echo \$? > '$work/status'; sleep 600"
+        "cd '$work/run' && timeout --foreground 120 wine '$windows/skarnwick$1.exe'; echo \$? > '$work/status'; sleep 600"
 }
 
 pane() { T capture-pane -p -t game "$@"; }
