@@ -125,6 +125,28 @@ if wait_for 0 "game 2 first screen"; then
     [ "$title" = "Skarnwick 2: Stonevein - 1.0" ] || fail "game 2 title is '$title'"
 fi
 
+# --- the back end's own tests, on the pane's console -------------------------
+# Standard input stays the terminal, so the program has a console; its report
+# goes to a file.
+units="$windows/tests/windows_tests.exe"
+if [ -f "$units" ]; then
+    rm -f "$work/status"
+    T kill-session -t game 2>/dev/null
+    T new-session -d -s game -x 100 -y 30 -e LANG=C.UTF-8 \
+        "timeout --foreground 120 wine '$units' --gtest_filter='WindowsConsoleTest.*' > '$work/units.txt' 2>&1; echo \$? > '$work/status'; sleep 600"
+    for _ in $(seq 1 300); do
+        [ -s "$work/status" ] && break
+        sleep 0.2
+    done
+    if [ "$(cat "$work/status" 2>/dev/null)" != 0 ] || ! grep -q '^\[  PASSED  \]' "$work/units.txt" ||
+        grep -q '^\[  SKIPPED \]' "$work/units.txt"; then
+        fail "the console back end's tests on a console:"
+        cat "$work/units.txt"
+    fi
+else
+    fail "no $units"
+fi
+
 if [ "$failures" -eq 0 ]; then
     echo "Windows console under Wine: all checks passed"
     exit 0
