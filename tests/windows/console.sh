@@ -5,7 +5,8 @@
 # corner, with the menu bar and colours; the title is the game's title.
 # Wine's terminal console draws the console's 16 colours as the terminal's 16
 # (it ignores the colour table) and passes no mouse events: the click rules
-# are tested on the input records instead (windows_tests).
+# are tested on the input records instead (windows_tests), whose back-end
+# tests also run here, on the pane's console.
 # Needs WINEPREFIX set up and a wineserver running (scripts/test-windows.sh).
 # Usage: bash console.sh <windows build dir> <linux build dir>
 set -u
