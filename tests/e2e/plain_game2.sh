@@ -8,50 +8,10 @@ game2=$(realpath "$2")
 tests=$(realpath "$3")
 route="$tests/e2e/game2_route.txt"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# The frames of a transcript, numbered from 0, one file each.
-split_frames() {
-    rm -rf frames && mkdir frames
-    awk '/^\f$/ { n++; next } { print > sprintf("frames/%03d", n) }' "$1"
-}
-
-frame_count() {
-    grep -c $'^\f$' "$1"
-}
-
-expect_frame() { # frame-file, name; the expected text on standard input
-    if ! diff -u - "$1" > diff.txt; then
-        fail "$2 differs:"
-        cat diff.txt
-    fi
-}
+. "$tests/e2e/plain.bash"
 
 # --- the whole game, with the help screen first -----------------------------
-{ printf 'help\n\n'; cat "$route"; printf '\n'; } | env -u TERM "$game2" > game.txt 2> err.txt
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after the winning route"
-[ -s err.txt ] && fail "something was written to standard error: $(head -c 300 err.txt)"
-grep -q $'\e' game.txt && fail "escape bytes in plain output"
-commands=$(grep -c '' "$route")
-# The first screen, help, its return, one screen per command but the winning
-# one, and the ending.
-want=$((1 + 2 + commands - 1 + 1))
-got=$(frame_count game.txt)
-[ "$got" -eq "$want" ] || fail "$got frames, want $want"
-lines=$(grep -c '' game.txt)
-[ "$lines" -eq $((got * 22)) ] || fail "$lines lines for $got frames, want 22 per frame"
-[ "$(tail -c 2 game.txt | od -An -c | tr -d ' ')" = '\f\n' ] || fail "output does not end with a form feed line"
-
-split_frames game.txt
+play_whole_game "$game2" "$route"
 expect_frame frames/000 "first screen" <<'EOF'
  New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help
  Skarnwick 2: Stonevein - 1.0. Use help for info.
