@@ -99,6 +99,30 @@ private:
     std::pair<int, int> cursor_{-1, -1};
 };
 
+// The help screen: the game's title and tagline on rows 1 and 2, then the same
+// text in both games.
+inline Picture help_picture(const std::string& title, const std::string& tagline)
+{
+    Picture p;
+    p.at(0, 1, " " + title + ".", Brown)
+        .at(0, 2, " " + tagline, Brown)
+        .row(0, 4, {{" Drop ", Grey}, {"relics ", Item_Gold}, {"at the ", Grey}, {"start", Light},
+                    {", score checks for win.", Grey}})
+        .at(0, 6, " Accepts single sentences or the classic verb + noun combo.", Grey)
+        .at(0, 7, " Commands not requiring items can also be invoked by clicking the menu bar.", Grey)
+        .at(0, 8, " Menu bar Get/Drop attempts all, silently skips current invalid items.", Grey)
+        .at(0, 10, " To move, type abbreviated exit (e.g. N), click menu, or use digit on numpad.", Grey)
+        .row(0, 11, {{" To fast-travel, type any unlocked area when at any area's ", Grey}, {"fast ", Light},
+                     {"node.", Grey}})
+        .at(0, 13, " Auto-saving isn't present so save regularly, silently overwrites.", Grey)
+        .at(0, 14, " Save file names are unique per executable so they can share the same folder.", Grey)
+        .at(0, 16, " Recommend launching game through a shortcut, don't launch through cmd.exe.", Grey)
+        .at(0, 17, " To change font, click top-left icon : properties : font, Consolas >= 26 best.", Grey)
+        .at(1, 19, "Press any key...", Light)
+        .cursor(17, 19);
+    return p;
+}
+
 inline ::testing::AssertionResult shows(const con::Buffer& buffer, const Picture& picture)
 {
     std::string differences = picture.differences(buffer);

@@ -163,23 +163,8 @@ TEST_F(Front, HelpScreenIgnoresClicksAndReturnsToContinue)
     console.command("help").click(70, 0).key(0); // Shift alone continues
     EXPECT_EQ(play(), 0);
     ASSERT_EQ(console.frames.size(), 3u);
-    Picture p;
-    p.at(0, 1, " Skarnwick 1: Duskmere - 1.0.", Brown)
-        .at(0, 2, " Explore the countryside of an abandoned land lying in ruin.", Brown)
-        .row(0, 4, {{" Drop ", Grey}, {"relics ", Item_Gold}, {"at the ", Grey}, {"start", Light},
-                    {", score checks for win.", Grey}})
-        .at(0, 6, " Accepts single sentences or the classic verb + noun combo.", Grey)
-        .at(0, 7, " Commands not requiring items can also be invoked by clicking the menu bar.", Grey)
-        .at(0, 8, " Menu bar Get/Drop attempts all, silently skips current invalid items.", Grey)
-        .at(0, 10, " To move, type abbreviated exit (e.g. N), click menu, or use digit on numpad.", Grey)
-        .row(0, 11, {{" To fast-travel, type any unlocked area when at any area's ", Grey}, {"fast ", Light},
-                     {"node.", Grey}})
-        .at(0, 13, " Auto-saving isn't present so save regularly, silently overwrites.", Grey)
-        .at(0, 14, " Save file names are unique per executable so they can share the same folder.", Grey)
-        .at(0, 16, " Recommend launching game through a shortcut, don't launch through cmd.exe.", Grey)
-        .at(0, 17, " To change font, click top-left icon : properties : font, Consolas >= 26 best.", Grey)
-        .at(1, 19, "Press any key...", Light)
-        .cursor(17, 19);
+    Picture p = help_picture("Skarnwick 1: Duskmere - 1.0",
+                             "Explore the countryside of an abandoned land lying in ruin.");
     EXPECT_SCREEN(console.frames[1], p);
     EXPECT_EQ(message(2), " Continue your quest.");
 }
