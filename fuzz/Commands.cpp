@@ -3,7 +3,8 @@
 // built world of the game this program is built for, "new", "save" and
 // "resume" included (the save file lives in a scratch folder and is removed
 // before every input, so an input always plays the same game). After every
-// command the world's rules are checked and the screen is composed; once the
+// command the world's rules are checked and the screen is composed; a resume
+// must give back exactly the game last saved, and "new" a fresh game. Once the
 // game is over no further command is taken.
 #include <cstdio>
 
@@ -16,6 +17,7 @@
 namespace {
 
 con::MemoryConsole* memory = nullptr;
+std::string fresh; // play_state() of a new game
 
 void check(const std::string& after)
 {
@@ -28,12 +30,14 @@ void check(const std::string& after)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    enter_scratch_folder();
+    enter_scratch_folder(argc, argv);
     memory = new con::MemoryConsole; // lives as long as the process
     attach_test_console(*memory);
     build_keypad();
+    build_world();
+    fresh = play_state();
     return 0;
 }
 
@@ -44,10 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     build_world();
     std::remove(player.Title[2].c_str());
     check("the world build");
+    std::string saved;
     for (size_t n = 0; n < commands.size() && player.over == 0; ++n) {
-        player.line = commands[n];
+        const std::string& command = commands[n];
+        player.line = command;
         player.parse();
-        check("command " + std::to_string(n) + " \"" + commands[n] + "\"");
+        const std::string after = "command " + std::to_string(n) + " \"" + command + "\"";
+        if (command == "save" && player.line == "Your game has been saved.")
+            saved = play_state();
+        else if (command == "resume" && player.line == "Your game has been resumed." && play_state() != saved)
+            finding("the resumed game is not the one saved, after " + after);
+        else if (command == "new" && play_state() != fresh)
+            finding("the new game is not a fresh one, after " + after);
+        check(after);
     }
     return 0;
 }

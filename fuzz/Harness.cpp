@@ -32,8 +32,30 @@ void finding(const std::string& what)
     std::abort();
 }
 
-void enter_scratch_folder()
+void enter_scratch_folder(int* argc, char*** argv)
 {
+    static std::vector<std::string> kept;
+    static std::vector<char*> pointers;
+    const char* const file_flags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-features_dir="};
+    kept.assign(*argv, *argv + *argc);
+    for (size_t n = 1; n < kept.size(); ++n) {
+        std::string& arg = kept[n];
+        if (arg.empty())
+            continue;
+        if (arg[0] != '-') {
+            arg = fs::absolute(arg).string();
+            continue;
+        }
+        for (std::string flag : file_flags)
+            if (arg.rfind(flag, 0) == 0 && arg.size() > flag.size() && arg[flag.size()] != '/')
+                arg = flag + fs::absolute(arg.substr(flag.size())).string();
+    }
+    pointers.clear();
+    for (std::string& arg : kept)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    *argv = pointers.data();
+
     std::string pattern = (fs::temp_directory_path() / "skarnwick-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         finding("no scratch folder could be made");

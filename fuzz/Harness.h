@@ -13,8 +13,11 @@
 [[noreturn]] void finding(const std::string& what);
 
 // Makes a fresh folder under the system's temporary folder current for the
-// rest of the run, and removes it at exit.
-void enter_scratch_folder();
+// rest of the run, and removes it at exit. Called from LLVMFuzzerInitialize,
+// which runs before libFuzzer reads its arguments: the corpus folders and the
+// file flags among them are first made absolute, so that they still name
+// what they named before the move.
+void enter_scratch_folder(int* argc, char*** argv);
 
 // The commands the front end would hand to parse() for these typed bytes,
 // read as lines: letters go in lower case, a space only after a letter and

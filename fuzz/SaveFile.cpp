@@ -1,11 +1,13 @@
-// Fuzzer: the save loader. The input is the content of the save file as it
-// lies on disk (shifted). The running game is a point along the winning
-// route, chosen by the input's length, so that "unchanged" is checked against
-// games with carried items, advanced states and opened exits. "resume" must
-// either refuse with the game's reply and leave every field of the running
-// game as it was, or accept with every rule holding; in that case "save"
-// right after writes back the same values, and for a text in the form the
-// game writes (single spaces, no leading zeros) the very same bytes.
+// Fuzzer: the save loader. Each input is tried twice as the content of the
+// save file: as it stands, and shifted as the game shifts what it writes, so
+// that the fuzzer's mutations also work on the plain numbers, where the
+// loader's checks are. The running game is a point along the winning route,
+// chosen by the input's length, so that "unchanged" is checked against games
+// with carried items, advanced states and opened exits. "resume" must either
+// refuse with the game's reply and leave every field of the running game as
+// it was, or accept with every rule holding; in that case "save" right after
+// writes back the same values, and for a text in the form the game writes
+// (single spaces, no leading zeros) the very same bytes.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -43,29 +45,10 @@ std::string written_form(const std::string& text)
     return form;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+void try_file(const std::string& bytes)
 {
-    enter_scratch_folder();
-    memory = new con::MemoryConsole; // lives as long as the process
-    attach_test_console(*memory);
-    build_keypad();
     build_world();
-    running_games.push_back(save_text());
-    for (size_t n = 0; n < GAME_ROUTE.size() && player.over == 0; ++n) {
-        run(GAME_ROUTE[n]);
-        if (n % 20 == 19 && player.over == 0)
-            running_games.push_back(save_text());
-    }
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    build_world();
-    if (!load_text(running_games[size % running_games.size()]))
+    if (!load_text(running_games[bytes.size() % running_games.size()]))
         finding("a save text along the winning route was refused");
     player.line.clear();
     const std::string before = play_state();
@@ -79,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reply == "Read Error: " + file + " is not a saved game of this adventure.") {
         if (play_state() != before)
             finding("a refused file changed the running game");
-        return 0;
+        return;
     }
     if (reply != "Your game has been resumed.")
         finding("resume answered \"" + reply + "\"");
@@ -101,5 +84,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (saved != written)
         finding("saving right after the resume wrote \"" + saved + "\" for \"" + written + "\"");
     std::remove(file.c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    enter_scratch_folder(argc, argv);
+    memory = new con::MemoryConsole; // lives as long as the process
+    attach_test_console(*memory);
+    build_keypad();
+    build_world();
+    running_games.push_back(save_text());
+    for (size_t n = 0; n < GAME_ROUTE.size() && player.over == 0; ++n) {
+        run(GAME_ROUTE[n]);
+        if (n % 20 == 19 && player.over == 0)
+            running_games.push_back(save_text());
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    try_file(bytes);
+    byte_shift(bytes, true);
+    try_file(bytes);
     return 0;
 }

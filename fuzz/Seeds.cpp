@@ -3,9 +3,11 @@
 // route, the route with saves and resumes along it, the parser's edge cases
 // with this game's own words and a typed line with capitals, digits and
 // Backspace; for the save fuzzer the save file of every twentieth point of
-// the route and a few damaged ones. Game 1's program also writes the key
+// the route, a new game's save as plain text and a few damaged ones; for the
+// resumed-game fuzzer save texts along the route with the commands after them. Game 1's program also writes the key
 // decoder's seeds, which belong to no game. Run it again when a route changes:
 //   seeds1 fuzz/corpus && seeds2 fuzz/corpus
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +91,10 @@ void command_seeds(const std::string& folder)
 void save_seeds(const std::string& folder)
 {
     build_world();
+    // Saves as they lie on disk, and one as plain text (the harness tries
+    // every input both ways).
     write(folder, "new", shifted(save_text()));
+    write(folder, "new-text", save_text());
     const auto& route = GAME_ROUTE;
     for (size_t n = 0; n < route.size() && player.over == 0; ++n) {
         run(route[n]);
@@ -104,8 +109,21 @@ void save_seeds(const std::string& folder)
     write(folder, "damaged-letter", shifted("x" + text.substr(1)));
     write(folder, "damaged-negative", shifted("-" + text));
     write(folder, "damaged-huge", shifted("4294967296" + text.substr(text.find(' '))));
-    write(folder, "damaged-unshifted", text);
     write(folder, "spaced", shifted(" " + text + "\n"));
+}
+
+// Save texts along the route, each followed by the next commands of the route.
+void resumed_seeds(const std::string& folder)
+{
+    build_world();
+    const auto& route = GAME_ROUTE;
+    for (size_t n = 0; n < route.size() && player.over == 0; ++n) {
+        if (n % 20 == 0) {
+            std::vector<std::string> next(route.begin() + n, route.begin() + std::min(n + 30, route.size()));
+            write(folder, "route-" + std::to_string(n), save_text() + '\0' + lines(next));
+        }
+        run(route[n]);
+    }
 }
 
 void decoder_seeds()
@@ -140,6 +158,7 @@ int main(int argc, char** argv)
     const std::string game = std::to_string(GAME_NUMBER);
     command_seeds("commands" + game);
     save_seeds("save" + game);
+    resumed_seeds("resumed" + game);
     if (GAME_NUMBER == 1)
         decoder_seeds();
     return 0;

@@ -5,17 +5,21 @@
 # finding (a crash, a broken rule, a leak, a hang, undefined behaviour) fails
 # the script; the input that found it is left in build/fuzz/findings/<name>/,
 # to be kept in fuzz/regressions/<name>/ once the fault is fixed.
-# Usage: scripts/test-fuzz.sh [seconds per fuzzer, default 60]
+# Usage: scripts/test-fuzz.sh [seconds per fuzzer, default 60] [fuzzer...]
+# The fuzzers: decoder, commands1, commands2, save1, save2 (the default set)
+# and resumed1, resumed2 (playing on from an accepted file; see fuzz/open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev
 
 seconds="${1:-60}"
+shift || true
 build="$PWD/build/fuzz"
 bin="$build/tests/fuzz"
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 fuzzers=(decoder commands1 commands2 save1 save2)
+[ $# -gt 0 ] && fuzzers=("$@")
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DSKARNWICK_FUZZ=ON \

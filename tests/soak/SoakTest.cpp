@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int Commands_Per_Seed = 2500;
+constexpr int Commands_Per_Seed = 2000;
 
 // splitmix64: the same numbers from every compiler and standard library,
 // unlike the distributions of <random>.

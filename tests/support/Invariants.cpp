@@ -125,31 +125,52 @@ void attach_test_console(con::MemoryConsole& console)
     };
 }
 
+namespace {
+
+std::string playing_screen_fault(con::MemoryConsole& console)
+{
+    // The flowing text alone first: it may run on below row 14, where the
+    // status panel covers it, but not off the end of the buffer.
+    const std::string message = player.line;
+    clear_screen(console.back);
+    main_screen();
+    if (console.back.cursor_y() >= con::Height)
+        return "the room's text ran off the end of the screen";
+    player.line = message;
+
+    const size_t before = console.frames.size();
+    redraw();
+    if (console.frames.size() != before + 1)
+        return "redraw presented " + std::to_string(console.frames.size() - before) + " frames";
+    if (!player.line.empty())
+        return "redraw left the message \"" + player.line + "\"";
+    std::string fault = cells_fault(console.frames.back());
+    if (fault.empty())
+        fault = main_screen_fault(console.frames.back());
+    return fault.empty() ? "" : "main screen: " + fault;
+}
+
+std::string ending_fault(con::MemoryConsole& console)
+{
+    const size_t before = console.frames.size();
+    show_ending();
+    if (console.frames.size() != before + 1)
+        return "the ending presented " + std::to_string(console.frames.size() - before) + " frames";
+    if (std::string fault = cells_fault(console.frames.back()); !fault.empty())
+        return "ending screen: " + fault;
+    if (console.frames.back().row_text(19) != " Press any key...")
+        return "ending screen without its key prompt";
+    return "";
+}
+
+} // namespace
+
 std::string screen_fault(con::MemoryConsole& console)
 {
     std::string fault = help_fault;
     help_fault.clear();
-    const size_t before = console.frames.size();
-    if (fault.empty()) {
-        if (player.over == 0) {
-            redraw();
-            if (console.frames.size() != before + 1)
-                fault = "redraw presented " + std::to_string(console.frames.size() - before) + " frames";
-            else if (!player.line.empty())
-                fault = "redraw left the message \"" + player.line + "\"";
-            else if (!(fault = cells_fault(console.frames.back())).empty() ||
-                     !(fault = main_screen_fault(console.frames.back())).empty())
-                fault = "main screen: " + fault;
-        } else {
-            show_ending();
-            if (console.frames.size() != before + 1)
-                fault = "the ending presented " + std::to_string(console.frames.size() - before) + " frames";
-            else if (!(fault = cells_fault(console.frames.back())).empty())
-                fault = "ending screen: " + fault;
-            else if (console.frames.back().row_text(19) != " Press any key...")
-                fault = "ending screen without its key prompt";
-        }
-    }
+    if (fault.empty())
+        fault = player.over == 0 ? playing_screen_fault(console) : ending_fault(console);
     console.frames.clear();
     console.echoes.clear();
     return fault;

@@ -1,0 +1,68 @@
+// Fuzzer: playing on from a resumed file. The input is a save text (plain,
+// unshifted: the harness shifts it into the file as the game would), a NUL
+// byte, then typed lines as the command fuzzer reads them. A file the loader
+// accepts must be a game that can be played on: whatever commands follow,
+// every rule holds after each one and nothing stops the program. This finds
+// files whose every value is in range but that describe a game no play can
+// reach, such as an item already revealed while the item hiding it still
+// waits to be searched.
+#include <cstring>
+#include <fstream>
+
+#include "Defs.h"
+#include "Frontend.h"
+#include "Harness.h"
+#include "Invariants.h"
+#include "Save.h"
+#include "World.h"
+
+namespace {
+
+con::MemoryConsole* memory = nullptr;
+
+void check(const std::string& after)
+{
+    std::string fault = broken_rule();
+    if (fault.empty())
+        fault = screen_fault(*memory);
+    if (!fault.empty())
+        finding(fault + ", after " + after);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    enter_scratch_folder(argc, argv);
+    memory = new con::MemoryConsole; // lives as long as the process
+    attach_test_console(*memory);
+    build_keypad();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const size_t split = input.find('\0');
+    std::string text(input.substr(0, split));
+    const std::vector<std::string> commands =
+        front_end_commands(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
+
+    build_world();
+    byte_shift(text, true);
+    {
+        std::ofstream out(player.Title[2], std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    player.line = "resume";
+    player.parse();
+    if (player.line != "Your game has been resumed.")
+        return 0;
+    check("the resume");
+    for (size_t n = 0; n < commands.size() && player.over == 0; ++n) {
+        player.line = commands[n];
+        player.parse();
+        check("command " + std::to_string(n) + " \"" + commands[n] + "\"");
+    }
+    return 0;
+}
