@@ -6,8 +6,8 @@
 # the script; the input that found it is left in build/fuzz/findings/<name>/,
 # to be kept in fuzz/regressions/<name>/ once the fault is fixed.
 # Usage: scripts/test-fuzz.sh [seconds per fuzzer, default 60] [fuzzer...]
-# The fuzzers: decoder, commands1, commands2, save1, save2 (the default set)
-# and resumed1, resumed2 (playing on from an accepted file; see fuzz/open).
+# The fuzzers: decoder, commands1, commands2, save1, save2, resumed1 and
+# resumed2 (playing on from an accepted file).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -18,7 +18,7 @@ shift || true
 build="$PWD/build/fuzz"
 bin="$build/tests/fuzz"
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
-fuzzers=(decoder commands1 commands2 save1 save2)
+fuzzers=(decoder commands1 commands2 save1 save2 resumed1 resumed2)
 [ $# -gt 0 ] && fuzzers=("$@")
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Hooks.h"
 #include "World.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,16 @@ bool write_file(const fs::path& file, const std::string& bytes)
     return true;
 }
 
+// Lays values that are known to fit over the saved fields, in file order.
+void store(const std::vector<uint32_t>& values)
+{
+    size_t next = 0;
+    walk([&](auto& field, uint64_t) -> uint32_t {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(values[next]);
+        return values[next++];
+    });
+}
+
 void new_game()
 {
     // The world build leaves the opening message in player.line: that is the reply.
@@ -193,12 +204,14 @@ bool load_text(const std::string& text)
     if (!fits || !load_matches || next != values->size())
         return false;
 
-    next = 0;
-    walk([&](auto& field, uint64_t) -> uint32_t {
-        field = static_cast<std::remove_reference_t<decltype(field)>>((*values)[next]);
-        return (*values)[next++];
-    });
-    return true;
+    // The game's own rules can only judge the whole state, so store it, ask, and
+    // put the running game back if the answer is no.
+    const std::vector<uint32_t> running = *numbers(save_text());
+    store(*values);
+    if (reachable_state())
+        return true;
+    store(running);
+    return false;
 }
 
 void Player::game()

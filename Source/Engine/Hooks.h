@@ -28,5 +28,12 @@ bool move_refused();
 // Whether a container moves to its next state once its last part goes in.
 bool advances_when_complete(const Item& container);
 
+// Whether the saved fields now in the tables describe a state that play can
+// reach. Every value of a save file can be in range while the whole is not a
+// game anyone played (an item shown outside while its holder still hides it, a
+// name the item cannot have yet); resuming refuses such a file, because later
+// commands would reveal an item twice or advance a name past its last word.
+bool reachable_state();
+
 // Player::pray(), Player::before_use_one() and Player::before_use_two() are also
 // defined by the game module.

@@ -582,3 +582,18 @@ bool advances_when_complete(const Item& container)
 {
     return &container == &item[Altar] || &container == &item[Cannon];
 }
+
+// A hidden item is out of hiding only once its holder has let it go: the
+// cupboard, the nest and the altar leave the world as they do, and the safe
+// is left in pieces by the cannon's one shot, which spends the tinder box.
+// Names never change in this game.
+bool reachable_state()
+{
+    for (const Item& i : item)
+        if (i.Word.second != 0)
+            return false;
+    auto out = [](uint32_t i) { return item[i].loc != Room_End; };
+    auto gone = [](uint32_t i) { return item[i].loc == Room_End; };
+    return (!out(Sling) || gone(Cupboard)) && (!out(Box) || gone(Nest)) && (!out(Sickle) || gone(Altar)) &&
+           (!out(Page) || (item[Safe].Desc.second == 1 && gone(Box)));
+}

@@ -150,3 +150,21 @@ bool advances_when_complete(const Item& container)
 {
     return &container == &item[Crusher];
 }
+
+// A hidden item is out of hiding only once its holder has left the world (the
+// crusher, the locker, the orc and the statues all go as they let it out). The
+// beaker and the coal take their new names with their new states, never
+// ahead of them, and the furnace goes in the transmutation that makes the
+// diamond; every other name stays the first.
+bool reachable_state()
+{
+    for (const Item& i : item) {
+        const bool renamed = &i == &item[Beaker] || &i == &item[Coal];
+        if (i.Word.second > (renamed ? i.Desc.second : 0))
+            return false;
+    }
+    auto out = [](uint32_t i) { return item[i].loc != Room_End; };
+    auto gone = [](uint32_t i) { return item[i].loc == Room_End; };
+    return (!out(Coal) || gone(Crusher)) && (!out(Stick) || gone(Locker)) && (!out(Box) || gone(Orc)) &&
+           (!out(Boots) || gone(Statues)) && (item[Coal].Desc.second == 0 || gone(Furnace));
+}

@@ -182,6 +182,9 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
     more.push_back("0");
     const uint32_t lying = 10; // the crowbar, used up; never carried in this file
     ASSERT_NE(values[item_at(lying)], "61");
+    // The page still lies hidden in the safe.
+    ASSERT_EQ(values[item_at(17)], std::to_string(Room_End));
+    ASSERT_EQ(values[item_at(43) + 1], "0");
 
     struct Case {
         std::string what, bytes;
@@ -210,6 +213,8 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
         {"load one more than carried", with(player_at() + 1, std::to_string(carried + 1))},
         {"load one less than carried", with(player_at() + 1, std::to_string(carried - 1))},
         {"an item carried without load", with(item_at(lying), std::to_string(Carried))},
+        {"a name this game never gives", with(item_at(7) + 2, "2")},
+        {"a hidden item out while its holder still hides it", with(item_at(17), "44")},
         {"not shifted", good},
         {"a line end after the shifted text", shifted(good) + "\n"},
         {"shifted twice", shifted(shifted(good))},
@@ -246,7 +251,6 @@ TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
         {"loc nowhere", item_at(12), Room_End, [] { return item[12].loc; }},
         {"loc room 0", item_at(12), 0, [] { return item[12].loc; }},
         {"last state", item_at(31) + 1, 2, [] { return item[31].Desc.second; }},
-        {"last name", item_at(7) + 2, 2, [] { return item[7].Word.second; }},
         {"on", item_at(31) + 3, 1, [] { return item[31].on; }},
         {"part in", item_at(31) + 5, 1, [] { return uint32_t(item[31].Part.first.rbegin()->second); }},
         {"exit nowhere", exits_at() + 1, Room_End, [] { return room[room_named("Graves")].exit[1]; }},

@@ -125,6 +125,7 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
         {"one value short", shifted(join_values(fewer))},
         {"the potion's name past its last word", with(item_at(6) + 2, std::to_string(item[6].Word.first.size()))},
         {"the staff's state past its last", with(item_at(4) + 1, "2")},
+        {"the potion named ahead of its state", with(item_at(6) + 2, "2")},
         {"the Mosaic's east exit past Room_End", with(exits_at() + 2, std::to_string(Room_End + 1))},
         {"unlocked not a flag", with(areas_at() + Start, "2")},
         {"load not the carried count", with(player_at() + 1, std::to_string(player.load + 1))},
