@@ -27,27 +27,44 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     >/dev/null
 cmake --build "$build" -j "$jobs" --target "${fuzzers[@]/#/fuzz_}"
 
-failed=()
-summary=""
-for name in "${fuzzers[@]}"; do
-    corpus="$build/corpus/$name"
-    findings="$build/findings/$name"
+# Runs one fuzzer; its verdict goes to $build/<name>.result.
+run_one() {
+    local name=$1
+    local corpus="$build/corpus/$name" findings="$build/findings/$name" log="$build/$name.log"
     mkdir -p "$corpus" "$findings"
     # The working corpus grows from run to run; the seeds and regressions join it.
-    seeds=("$PWD/fuzz/corpus/$name")
+    local seeds=("$PWD/fuzz/corpus/$name")
     [ -d "fuzz/regressions/$name" ] && seeds+=("$PWD/fuzz/regressions/$name")
-    log="$build/$name.log"
-    echo "=== fuzz_$name for ${seconds}s"
-    status=0
+    local status=0
     "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/" \
         "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+    local runs cov
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo "?")
+    printf '%s %s %s %s\n' "$name" "$status" "$runs" "$cov" > "$build/$name.result"
+}
+
+# As many at once as there are cores to spare, each on one core.
+at_once=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
+for name in "${fuzzers[@]}"; do
+    echo "=== fuzz_$name for ${seconds}s"
+    rm -f "$build/$name.result"
+    run_one "$name" &
+    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do
+        wait -n || true
+    done
+done
+wait
+
+failed=()
+summary=""
+for name in "${fuzzers[@]}"; do
+    read -r _ status runs cov < "$build/$name.result"
     if [ "$status" -ne 0 ]; then
         failed+=("$name")
-        echo "FAILED: fuzz_$name (exit $status); log: $log"
-        grep -E 'FINDING|ERROR|SUMMARY|Assertion|Test unit written' "$log" | head -20 || true
+        echo "FAILED: fuzz_$name (exit $status); log: $build/$name.log"
+        grep -E 'FINDING|ERROR|SUMMARY|Assertion|Test unit written' "$build/$name.log" | head -20 || true
     fi
     summary+="$(printf '%-10s %10s executions, coverage %s' "$name" "$runs" "$cov")"$'\n'
 done
