@@ -2,7 +2,8 @@
 # game is started from it, keys and SGR mouse reports are sent with send-keys,
 # and the screen and its colours are read back with capture-pane. Checks the
 # start screen, typing and its echo, a menu click, the help screen, a resize
-# below 80 x 21 and back, and that Ctrl-C gives the shell a usable terminal.
+# below 80 x 21 and back, Ctrl-Z and fg, and that Ctrl-C gives the shell a
+# usable terminal.
 # Usage: bash terminal_game1.sh <skarnwick1> <skarnwick2> <tests-source-dir>
 set -u
 game1=$(realpath "$1")
@@ -154,6 +155,23 @@ wait_gone 'Please enlarge' "the note"
 [ "$(row 2)" = " Continue your quest." ] || fail "after the resize the message is: $(row 2)"
 [ "$(row 16)" = " ->" ] || fail "after the resize the prompt row is: $(row 16)"
 tm resize-window -t game -x 80 -y 24
+
+# --- Ctrl-Z suspends with the terminal given back; fg redraws the game ------
+tm send-keys -t game C-z
+wait_for 'Stopped' "the shell reporting the stopped game"
+wait_for '^READY\$ ?$' "the shell prompt while the game is suspended"
+keys "stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo)' | paste -sd, | sed 's/^/SUSPENDED:/'"
+tm send-keys -t game Enter
+wait_for '^SUSPENDED:' "the terminal modes while suspended"
+[ "$(screen | grep -E '^SUSPENDED:')" = "SUSPENDED:icanon,echo" ] || fail "suspended with the terminal left raw"
+keys "fg"
+tm send-keys -t game Enter
+wait_for '^ New  Save  Resume' "the game drawn again after fg"
+[ "$(row 2)" = " Continue your quest." ] || fail "after fg the message is: $(row 2)"
+[ "$(row 16)" = " ->" ] || fail "after fg the prompt row is: $(row 16)"
+keys "score"
+tm send-keys -t game Enter
+wait_for '^ Drop 5 more relics at the start\.$' "a command after fg"
 
 # --- Ctrl-C gives the shell a usable terminal back ----------------------------
 tm send-keys -t game C-c
