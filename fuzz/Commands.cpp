@@ -21,9 +21,7 @@ std::string fresh; // play_state() of a new game
 
 void check(const std::string& after)
 {
-    std::string fault = broken_rule();
-    if (fault.empty())
-        fault = screen_fault(*memory);
+    std::string fault = first_fault(*memory);
     if (!fault.empty())
         finding(fault + ", after " + after);
 }

@@ -22,9 +22,7 @@ con::MemoryConsole* memory = nullptr;
 
 void check(const std::string& after)
 {
-    std::string fault = broken_rule();
-    if (fault.empty())
-        fault = screen_fault(*memory);
+    std::string fault = first_fault(*memory);
     if (!fault.empty())
         finding(fault + ", after " + after);
 }

@@ -66,9 +66,7 @@ void try_file(const std::string& bytes)
     }
     if (reply != "Your game has been resumed.")
         finding("resume answered \"" + reply + "\"");
-    std::string fault = broken_rule();
-    if (fault.empty())
-        fault = screen_fault(*memory);
+    std::string fault = first_fault(*memory);
     if (!fault.empty())
         finding("accepted file: " + fault);
 

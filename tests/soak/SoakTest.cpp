@@ -138,9 +138,7 @@ public:
         const std::string reply = run(command);
         player.line = reply; // the screen shows it
         transcript_ += reply + "\n";
-        std::string fault = broken_rule();
-        if (fault.empty())
-            fault = screen_fault(console_);
+        std::string fault = first_fault(console_);
         if (fault.empty())
             fault = command_fault(command, reply);
         if (!fault.empty()) {

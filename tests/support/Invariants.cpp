@@ -195,3 +195,9 @@ std::string play_state()
     out << ';' << player.loc << ' ' << player.load << ' ' << player.over;
     return out.str();
 }
+
+std::string first_fault(con::MemoryConsole& console)
+{
+    std::string fault = broken_rule();
+    return fault.empty() ? screen_fault(console) : fault;
+}

@@ -28,6 +28,10 @@ void attach_test_console(con::MemoryConsole& console);
 // console's recorded frames afterwards so that long runs stay small.
 std::string screen_fault(con::MemoryConsole& console);
 
+// The first of broken_rule() and screen_fault(), or an empty text when both
+// hold: the check made after every command.
+std::string first_fault(con::MemoryConsole& console);
+
 // Every field that play can change, except the command of the moment (line,
 // verb, noun), as one text: equal texts mean equal games.
 std::string play_state();
