@@ -52,11 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         player.line = command;
         player.parse();
         const std::string after = "command " + std::to_string(n) + " \"" + command + "\"";
-        if (command == "save" && player.line == "Your game has been saved.")
+        // Any line whose act is new, save or resume does it ("save it" saves too),
+        // so the act decides, not the text.
+        const bool game_act = player.verb.first == Game;
+        if (game_act && player.verb.second == 1 && player.line == "Your game has been saved.")
             saved = play_state();
-        else if (command == "resume" && player.line == "Your game has been resumed." && play_state() != saved)
+        else if (game_act && player.verb.second == 2 && player.line == "Your game has been resumed." &&
+                 play_state() != saved)
             finding("the resumed game is not the one saved, after " + after);
-        else if (command == "new" && play_state() != fresh)
+        else if (game_act && player.verb.second == 0 && play_state() != fresh)
             finding("the new game is not a fresh one, after " + after);
         check(after);
     }
