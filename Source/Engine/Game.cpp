@@ -17,6 +17,8 @@
 
 namespace fs = std::filesystem;
 
+fs::path save_folder;
+
 namespace {
 
 // Visits every saved field in file order. visit(field, bound) answers the value
@@ -142,14 +144,14 @@ void save_game()
     const string& file = player.Title[2];
     string bytes = save_text();
     byte_shift(bytes, true);
-    player.line = write_file(file, bytes) ? "Your game has been saved."
+    player.line = write_file(save_folder / file, bytes) ? "Your game has been saved."
                                           : "Write Error: " + file + " must have write privileges.";
 }
 
 void resume_game()
 {
     const string& file = player.Title[2];
-    std::optional<string> bytes = read_file(file);
+    std::optional<string> bytes = read_file(save_folder / file);
     if (!bytes) {
         player.line = "Read Error: " + file + " must be at the same level as the executable.";
         return;

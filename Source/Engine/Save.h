@@ -4,6 +4,7 @@
 // with the file itself; the tests reach them through this header.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // The saved values of the running game in file order, each followed by one
@@ -18,3 +19,7 @@ void byte_shift(std::string& text, bool adding);
 // only if every value is present, in range and nothing is left over. Answers
 // whether it stored; a false answer has changed nothing.
 bool load_text(const std::string& text);
+
+// The folder the game saves in and resumes from; empty for the current folder.
+// The file keeps its name in any folder.
+extern std::filesystem::path save_folder;
