@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Console.h"
 #include "Defs.h"
@@ -60,3 +61,13 @@ void status_panel();
 // The two full screens written straight to the visible buffer.
 void show_help();
 void show_ending();
+
+// A piece of screen text in its attribute.
+struct Styled {
+    uint8_t attribute;
+    std::string text;
+};
+// The help screen's text above its closing line, in the order written.
+std::vector<Styled> help_text();
+// The ending screen's last line, for the game as it ended.
+std::string ending_text();

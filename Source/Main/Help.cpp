@@ -1,7 +1,8 @@
 // The two full screens that replace the main screen for a moment: the help
 // screen of the "help" command and the ending screen once the game is over.
 // Both are written straight to the visible buffer and wait for a key there,
-// with menu clicks not accepted.
+// with menu clicks not accepted. Their texts are kept here once, for the
+// screens and for the screen-reader mode alike.
 #include "Frontend.h"
 
 namespace {
@@ -28,29 +29,41 @@ void press_any_key()
 
 } // namespace
 
+std::vector<Styled> help_text()
+{
+    return {
+        {1, "\n " + player.Title[0] + ".\n " + player.Title[1] + "\n\n"},
+
+        {2, " Drop "},
+        {14, "relics "},
+        {2, "at the "},
+        {3, "start"},
+        {2, ", score checks for win.\n\n"},
+
+        {2, " Accepts single sentences or the classic verb + noun combo.\n"},
+        {2, " Commands not requiring items can also be invoked by clicking the menu bar.\n"},
+        {2, " Menu bar Get/Drop attempts all, silently skips current invalid items.\n\n"},
+        {2, " To move, type abbreviated exit (e.g. N), click menu, or use digit on numpad.\n"},
+        {2, " To fast-travel, type any unlocked area when at any area's "},
+        {3, "fast "},
+        {2, "node.\n\n"},
+        {2, " Auto-saving isn't present so save regularly, silently overwrites.\n"},
+        {2, " Save file names are unique per executable so they can share the same folder.\n\n"},
+        {2, " Recommend launching game through a shortcut, don't launch through cmd.exe.\n"},
+        {2, " To change font, click top-left icon : properties : font, Consolas >= 26 best.\n\n"},
+    };
+}
+
+std::string ending_text()
+{
+    return player.over == 2 ? "Well done. Successful ending!" : "You've died. Failure ending!";
+}
+
 void show_help()
 {
     clear_screen(screen());
-    say(1, "\n " + player.Title[0] + ".\n " + player.Title[1] + "\n\n");
-
-    say(2, " Drop ");
-    say(14, "relics ");
-    say(2, "at the ");
-    say(3, "start");
-    say(2, ", score checks for win.\n\n");
-
-    say(2, " Accepts single sentences or the classic verb + noun combo.\n");
-    say(2, " Commands not requiring items can also be invoked by clicking the menu bar.\n");
-    say(2, " Menu bar Get/Drop attempts all, silently skips current invalid items.\n\n");
-    say(2, " To move, type abbreviated exit (e.g. N), click menu, or use digit on numpad.\n");
-    say(2, " To fast-travel, type any unlocked area when at any area's ");
-    say(3, "fast ");
-    say(2, "node.\n\n");
-    say(2, " Auto-saving isn't present so save regularly, silently overwrites.\n");
-    say(2, " Save file names are unique per executable so they can share the same folder.\n\n");
-    say(2, " Recommend launching game through a shortcut, don't launch through cmd.exe.\n");
-    say(2, " To change font, click top-left icon : properties : font, Consolas >= 26 best.\n\n");
-
+    for (const Styled& piece : help_text())
+        say(piece.attribute, piece.text);
     press_any_key();
     read_key(false);
 }
@@ -58,11 +71,9 @@ void show_help()
 void show_ending()
 {
     clear_screen(screen());
-    const bool won = player.over == 2;
-    const std::string ending = won ? "Well done. Successful ending!" : "You've died. Failure ending!";
-    const uint8_t colour = won ? 14 : 15;
+    const uint8_t colour = player.over == 2 ? 14 : 15;
     say(colour, "\n");
     say(colour, wrap(player.line));
-    say(colour, "\n\n " + ending);
+    say(colour, "\n\n " + ending_text());
     press_any_key();
 }
