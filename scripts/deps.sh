@@ -18,3 +18,7 @@ install_missing() {
 BUILD_PACKAGES=(cmake ninja-build g++ make)
 # What the whole test suite needs in addition.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
+# What building and testing the web pages needs in addition.
+WEB_PACKAGES=(emscripten chromium nodejs)
+# Some builds of nodejs bring npm with them and conflict with Debian's package.
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)

@@ -15,6 +15,32 @@
 #include "Hooks.h"
 #include "World.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In a browser the folder lives in memory and IndexedDB keeps it between
+// visits, so a save is written only once it is stored there. A store that
+// fails or does not finish within ten seconds is a failed save.
+// clang-format off
+EM_ASYNC_JS(int, folder_stored, (), {
+    return await new Promise(resolve => {
+        const timer = setTimeout(() => resolve(0), 10000);
+        try {
+            FS.syncfs(false, failed => { clearTimeout(timer); resolve(failed ? 0 : 1); });
+        } catch (e) {
+            clearTimeout(timer);
+            resolve(0);
+        }
+    });
+});
+// clang-format on
+#else
+static int folder_stored()
+{
+    return 1;
+}
+#endif
+
 namespace fs = std::filesystem;
 
 fs::path save_folder;
@@ -120,7 +146,7 @@ bool write_file(const fs::path& file, const std::string& bytes)
         fs::remove(temp, failed);
         return false;
     }
-    return true;
+    return folder_stored() != 0;
 }
 
 // Lays values that are known to fit over the saved fields, in file order.

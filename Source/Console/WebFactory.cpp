@@ -1,0 +1,11 @@
+// Choosing the back end in a browser: there is only the page.
+#include "WebConsole.h"
+
+namespace con {
+
+std::unique_ptr<Console> open_console()
+{
+    return std::make_unique<WebConsole>();
+}
+
+} // namespace con

@@ -1,0 +1,27 @@
+# The browser pages: each game links to one self-contained HTML file (the
+# WebAssembly and the script inside it) in the build folder, so the page plays
+# from disk or from any static host. The page's markup, style and script are
+# in web/; the shell each game links with is made from them at build time.
+set(web_dir ${CMAKE_SOURCE_DIR}/web)
+
+function(add_web_page n)
+    set(shell ${CMAKE_BINARY_DIR}/web/skarnwick${n}-shell.html)
+    add_custom_command(OUTPUT ${shell}
+        COMMAND ${CMAKE_COMMAND} -DGAME=${n} -DSOURCE=${web_dir} -DOUTPUT=${shell}
+                -P ${web_dir}/shell.cmake
+        DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/shell.cmake
+        VERBATIM)
+    add_custom_target(skarnwick${n}_shell DEPENDS ${shell})
+    add_dependencies(skarnwick${n} skarnwick${n}_shell)
+    set_target_properties(skarnwick${n} PROPERTIES
+        SUFFIX ".html"
+        LINK_DEPENDS "${shell};${web_dir}/page.js")
+    target_link_options(skarnwick${n} PRIVATE
+        -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384
+        -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web
+        -sALLOW_MEMORY_GROWTH -lidbfs.js
+        --shell-file ${shell} --pre-js ${web_dir}/page.js)
+endfunction()
+
+add_web_page(1)
+add_web_page(2)

@@ -1,0 +1,386 @@
+// The page around one game, run before the game's module starts: it draws
+// the cells the web console hands over as rows of real text, queues keys and
+// clicks for the console to read, keeps the save folder in IndexedDB, offers
+// the save as a download and a file as the save, and shows a fault's report.
+// It knows the screen only as cells: every rule of the game is in the module.
+(function () {
+    'use strict';
+    const Width = 80, Height = 21;
+    const Paste_Limit = 1000;     // far more than a command line holds
+    const Load_Limit = 1 << 17;   // more than any save; the game refuses what is bigger
+    const Queue_Limit = 4096;
+    const folder = '/save';
+
+    const screen = document.getElementById('screen');
+    const note = document.getElementById('note');
+    const announcer = document.getElementById('announce');
+    const fault = document.getElementById('fault');
+    const again = document.getElementById('again');
+    const saveName = document.body.dataset.save;
+
+    const rows = [];
+    const shown = [];  // what each row element shows, as its cells and cursor
+    for (let y = 0; y < Height; ++y) {
+        const row = document.createElement('div');
+        row.textContent = ' '.repeat(Width);
+        screen.append(row);
+        rows.push(row);
+        shown.push('');
+    }
+
+    const queue = [];
+    let waiter = null;
+    let finished = false;
+    let spoken = '';
+
+    function push(event) {
+        if (finished || queue.length >= Queue_Limit)
+            return;
+        queue.push(event);
+        if (waiter) {
+            const wake = waiter;
+            waiter = null;
+            wake();
+        }
+    }
+
+    function key(ch) {
+        push({type: 0, value: ch, row: 0, buttons: 0});
+    }
+
+    function tell(text) {
+        note.textContent = text;
+    }
+
+    // Drawing
+
+    function escaped(text) {
+        return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+    }
+
+    function drawRow(cells, y, cursor) {
+        let html = '';
+        let run = '';
+        let attr = -1;
+        const close = () => {
+            if (run)
+                html += '<span class="f' + (attr & 15) + ' b' + (attr >> 4) + '">' + escaped(run) + '</span>';
+            run = '';
+        };
+        for (let x = 0; x < Width; ++x) {
+            const cell = cells[y * Width + x];
+            const a = cell >> 8;
+            const ch = String.fromCharCode(cell & 255 || 32);
+            if (x === cursor) {
+                close();
+                html += '<span class="f' + (a & 15) + ' b' + (a >> 4) + ' cursor">' + escaped(ch) + '</span>';
+                attr = -1;
+                continue;
+            }
+            if (a !== attr) {
+                close();
+                attr = a;
+            }
+            run += ch;
+        }
+        close();
+        rows[y].innerHTML = html;
+    }
+
+    function rowText(y) {
+        return rows[y].textContent;
+    }
+
+    // After each whole screen the live region reads what changed for the
+    // player: on the main screen (its top row is the lit menu bar) the rows
+    // between the bar and the prompt, where the cursor waits; on the help and
+    // ending screens every row. Wrapped lines are joined back into sentences.
+    function announce(cells, cursorRow) {
+        const main = (cells[0] >> 12) !== 0;
+        const from = main ? 1 : 0;
+        const to = main ? Math.min(cursorRow, Height) : Height;
+        const paragraphs = [];
+        let current = [];
+        for (let y = from; y < to; ++y) {
+            const line = rowText(y).trim();
+            if (line) {
+                current.push(line);
+                // The room line is read on its own, apart from the description below it.
+                if (main && paragraphs.length === 1 && current.length === 1) {
+                    paragraphs.push(line);
+                    current = [];
+                }
+            } else if (current.length) {
+                paragraphs.push(current.join(' '));
+                current = [];
+            }
+        }
+        if (current.length)
+            paragraphs.push(current.join(' '));
+        let text = paragraphs.join('\n');
+        // The same words again are still news: make the region change.
+        if (text === spoken)
+            text += '\u00a0';
+        spoken = text;
+        announcer.textContent = text;
+    }
+
+    // Scaling: the largest whole-pixel font whose 80 x 21 cells fit the window
+    // above the controls.
+    let cellRatio = 0;
+    function fit() {
+        if (!cellRatio) {
+            const probe = document.createElement('span');
+            probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;white-space:pre';
+            probe.textContent = 'M'.repeat(Width);
+            screen.append(probe);
+            cellRatio = probe.getBoundingClientRect().width / Width / 100 || 0.6;
+            probe.remove();
+        }
+        const controls = document.getElementById('controls').getBoundingClientRect().height + 24;
+        const width = window.innerWidth - 16;
+        const height = window.innerHeight - controls - 16 - (fault.hidden ? 0 : fault.offsetHeight);
+        const size = Math.max(6, Math.floor(Math.min(width / (Width * cellRatio), height / (Height * 1.25))));
+        screen.style.fontSize = size + 'px';
+        screen.style.lineHeight = Math.round(size * 1.25) + 'px';
+        for (const row of rows)
+            row.style.height = Math.round(size * 1.25) + 'px';
+    }
+    window.addEventListener('resize', fit);
+    fit();
+
+    // Keys: printable characters, Enter and Backspace as the game reads them;
+    // every other key is a key without a character. Shortcuts with Ctrl, Alt
+    // or Meta stay the browser's, and so do Tab (it reaches the controls) and
+    // the function keys. On a control, the keys that work it are its own.
+    function onControl(target) {
+        return target && target !== screen && target.closest &&
+            target.closest('button, input, select, textarea, a[href]');
+    }
+
+    document.addEventListener('keydown', event => {
+        if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing)
+            return;
+        const control = onControl(event.target);
+        if (control && ['Enter', ' ', 'Tab', 'Escape'].includes(event.key))
+            return;
+        let ch = 0;
+        if (event.key === 'Enter')
+            ch = 13;
+        else if (event.key === 'Backspace')
+            ch = 8;
+        else if (event.key.length === 1 && event.key.charCodeAt(0) >= 32 && event.key.charCodeAt(0) < 127)
+            ch = event.key.charCodeAt(0);
+        if (event.key !== 'Tab' && !/^F[0-9]+$/.test(event.key))
+            event.preventDefault();
+        if (control)
+            screen.focus();
+        key(ch);
+    });
+
+    // A paste types its text: a line break is Enter, and anything the
+    // keyboard could not type is a key without a character.
+    document.addEventListener('paste', event => {
+        if (onControl(event.target))
+            return;
+        event.preventDefault();
+        const text = (event.clipboardData && event.clipboardData.getData('text/plain')) || '';
+        const typed = text.slice(0, Paste_Limit).replace(/\r\n?/g, '\n');
+        for (const c of typed) {
+            const code = c.charCodeAt(0);
+            key(c === '\n' ? 13 : c.length === 1 && code >= 32 && code < 127 ? code : 0);
+        }
+    });
+
+    // The mouse: a left press, and each new cell passed with the left button
+    // held, as a terminal reports them. Other buttons and modified clicks are
+    // not the game's.
+    let lastCell = '';
+    function cellAt(event) {
+        const box = screen.getBoundingClientRect();
+        const x = Math.floor((event.clientX - box.left) / (box.width / Width));
+        const y = Math.floor((event.clientY - box.top) / (box.height / Height));
+        return x >= 0 && x < Width && y >= 0 && y < Height ? {x, y} : null;
+    }
+    function plainLeft(event, held) {
+        return held === 1 && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
+    }
+    screen.addEventListener('mousedown', event => {
+        screen.focus({preventScroll: true});
+        const cell = cellAt(event);
+        if (!cell || event.button !== 0 || !plainLeft(event, 1))
+            return;
+        if (cell.y === 0)
+            event.preventDefault(); // a drag along the bar selects no text
+        lastCell = cell.x + ',' + cell.y;
+        push({type: 1, value: cell.x, row: cell.y, buttons: 1});
+    });
+    screen.addEventListener('mousemove', event => {
+        const cell = cellAt(event);
+        if (!cell || !plainLeft(event, event.buttons))
+            return;
+        const at = cell.x + ',' + cell.y;
+        if (at === lastCell)
+            return;
+        lastCell = at;
+        push({type: 1, value: cell.x, row: cell.y, buttons: 1});
+    });
+
+    // Storage: the save folder is IndexedDB's, read in before the game starts.
+    function store() {
+        return new Promise(resolve => {
+            const timer = setTimeout(() => resolve(false), 10000);
+            try {
+                FS.syncfs(false, failed => {
+                    clearTimeout(timer);
+                    resolve(!failed);
+                });
+            } catch (e) {
+                clearTimeout(timer);
+                resolve(false);
+            }
+        });
+    }
+
+    Module.preRun = [function () {
+        FS.mkdir(folder);
+        FS.mount(IDBFS, {}, folder);
+        FS.chdir(folder);
+        addRunDependency('saves');
+        let started = false;
+        const start = () => {
+            if (!started) {
+                started = true;
+                removeRunDependency('saves');
+            }
+        };
+        const timer = setTimeout(() => {
+            tell('Saved games could not be read in this browser.');
+            start();
+        }, 5000);
+        try {
+            FS.syncfs(true, failed => {
+                clearTimeout(timer);
+                if (failed)
+                    tell('This browser keeps no saved games here: save answers its write error.');
+                start();
+            });
+        } catch (e) {
+            clearTimeout(timer);
+            start();
+        }
+    }];
+
+    document.getElementById('download').addEventListener('click', () => {
+        let bytes;
+        try {
+            bytes = FS.readFile(folder + '/' + saveName);
+        } catch (e) {
+            tell('There is no saved game yet: type save first.');
+            return;
+        }
+        const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = saveName;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
+        tell('Downloaded ' + saveName + '.');
+    });
+
+    const chooser = document.getElementById('load-file');
+    document.getElementById('load').addEventListener('click', () => chooser.click());
+    chooser.addEventListener('change', async () => {
+        const file = chooser.files && chooser.files[0];
+        chooser.value = '';
+        if (!file)
+            return;
+        try {
+            const bytes = new Uint8Array(await file.slice(0, Load_Limit).arrayBuffer());
+            FS.writeFile(folder + '/' + saveName, bytes);
+            tell(await store() ? 'Loaded ' + file.name + ' as the saved game: type resume to play it.'
+                               : 'The file is in place for resume, but this browser could not keep it.');
+        } catch (e) {
+            tell('The file could not be read.');
+        }
+        screen.focus();
+    });
+
+    again.addEventListener('click', () => location.reload());
+
+    function stop() {
+        finished = true;
+        queue.length = 0;
+        again.hidden = false;
+    }
+
+    // A fault of the program: its report on the page, not a blank screen.
+    const reports = [];
+    function showFault(what) {
+        stop();
+        fault.hidden = false;
+        fault.textContent = 'The game stopped because of a fault in the program.\n' +
+            reports.concat(what ? [String(what)] : []).join('\n');
+        fit();
+        again.focus();
+    }
+    Module.print = () => {};
+    Module.printErr = text => {
+        reports.push(text);
+        if (reports.length > 20)
+            reports.shift();
+    };
+    Module.onAbort = what => showFault(what);
+    window.addEventListener('error', event => showFault(event.message));
+    window.addEventListener('unhandledrejection', event => showFault(event.reason));
+
+    // The web console's side.
+    Module.page = {
+        setup(title, palette) {
+            document.title = title;
+            let css = '';
+            for (let i = 0; i < palette.length / 3; ++i) {
+                const rgb = 'rgb(' + palette[3 * i] + ', ' + palette[3 * i + 1] + ', ' + palette[3 * i + 2] + ')';
+                css += '#screen .f' + i + ' { color: ' + rgb + '; }\n#screen .b' + i + ' { background: ' + rgb + '; }\n';
+                if (i === 0)
+                    document.body.style.background = rgb;
+            }
+            const sheet = document.createElement('style');
+            sheet.textContent = css;
+            document.head.append(sheet);
+        },
+        present(cells, x, y, complete) {
+            for (let row = 0; row < Height; ++row) {
+                const cursor = row === y ? x : -1;
+                const now = cells.subarray(row * Width, (row + 1) * Width).join(',') + ';' + cursor;
+                if (now !== shown[row]) {
+                    shown[row] = now;
+                    drawRow(cells, row, cursor);
+                }
+            }
+            if (complete)
+                announce(cells, y);
+            screen.dataset.frames = String(Number(screen.dataset.frames || 0) + 1);
+        },
+        take() {
+            return queue.shift();
+        },
+        wait() {
+            return new Promise(resolve => { waiter = resolve; });
+        },
+        discard() {
+            queue.length = 0;
+        },
+        ended() {
+            if (finished)
+                return;
+            stop();
+            tell('The game has ended.');
+            again.focus();
+        },
+    };
+
+    screen.focus();
+})();
