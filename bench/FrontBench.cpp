@@ -1,7 +1,7 @@
 // Benchmarks over the winning route of Skarnwick 1: the engine's time per
 // command, the time to redraw and flip one main screen, and the bytes the
 // terminal back end sends per frame when the whole game is typed into the
-// real loop. The route is the same command file the whole-game test pipes in.
+// real loop. The route is the transcript the route tests read.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,8 +23,8 @@ const std::vector<std::string>& route()
         std::vector<std::string> lines;
         std::ifstream in(SKARNWICK_ROUTE);
         for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                lines.push_back(line);
+            if (line.rfind("> ", 0) == 0) // a command of the transcript
+                lines.push_back(line.substr(2));
         if (lines.empty())
             std::fprintf(stderr, "no route in %s\n", SKARNWICK_ROUTE);
         return lines;

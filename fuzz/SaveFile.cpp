@@ -17,7 +17,7 @@
 #include "Harness.h"
 #include "Invariants.h"
 #include "Save.h"
-#include "SaveRoute.h"
+#include "Route.h"
 #include "World.h"
 
 namespace {

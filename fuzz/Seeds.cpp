@@ -16,7 +16,7 @@
 
 #include "Defs.h"
 #include "Save.h"
-#include "SaveRoute.h"
+#include "Route.h"
 #include "World.h"
 
 namespace fs = std::filesystem;

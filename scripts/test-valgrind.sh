@@ -21,7 +21,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 failures=0
 for n in 1 2; do
-    route="$tests/e2e/game${n}_route.txt"
+    sed -n 's/^> //p' "$tests/routes/game$n.txt" > route.txt
+    route=route.txt
     {
         printf 'help\n\n'
         head -n 50 "$route"

@@ -28,7 +28,11 @@ cmake --build --preset windows -j "$jobs"
 
 routes=()
 for n in 1 2; do
-    route="${!n:-tests/e2e/game${n}_route.txt}"
+    route="${!n:-}"
+    if [ -z "$route" ] && [ -f "tests/routes/game$n.txt" ]; then
+        route="build/windows/route$n.txt" # the commands of the route transcript
+        sed -n 's/^> //p' "tests/routes/game$n.txt" > "$route"
+    fi
     [ -f "$route" ] || route=""
     routes+=("$route")
 done

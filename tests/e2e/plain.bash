@@ -29,18 +29,23 @@ expect_frame() { # frame-file, name; the expected text on standard input
     fi
 }
 
+# The commands of a route transcript (tests/routes/gameN.txt), one a line.
+route_commands() {
+    sed -n 's/^> //p' "$1"
+}
+
 # Plays the whole route through the program with the help screen first, checks
 # the transcript's shape and splits it into frames/NNN; leaves the number of
 # frames in got.
 play_whole_game() { # program, route
     local program=$1 route=$2
-    { printf 'help\n\n'; cat "$route"; printf '\n'; } | env -u TERM "$program" > game.txt 2> err.txt
+    { printf 'help\n\n'; route_commands "$route"; printf '\n'; } | env -u TERM "$program" > game.txt 2> err.txt
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after the winning route"
     [ -s err.txt ] && fail "something was written to standard error: $(head -c 300 err.txt)"
     grep -q $'\e' game.txt && fail "escape bytes in plain output"
     local commands want lines
-    commands=$(grep -c '' "$route")
+    commands=$(route_commands "$route" | grep -c '')
     # The first screen, help, its return, one screen per command but the winning
     # one, and the ending.
     want=$((1 + 2 + commands - 1 + 1))

@@ -6,7 +6,7 @@ set -u
 game1=$(realpath "$1")
 game2=$(realpath "$2")
 tests=$(realpath "$3")
-route="$tests/e2e/game1_route.txt"
+route="$tests/routes/game1.txt"
 
 . "$tests/e2e/plain.bash"
 
@@ -63,7 +63,7 @@ last=$(printf '%03d' $((got - 1)))
 before=$(printf '%03d' $((got - 2)))
 expect_frame "frames/$before" "screen before the win" <<'EOF'
  New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help
- Dropped jade, skull.
+ Dropped jade.
 
  Start Shed: N.
  You're inside a small tool shed made from corrugated tin. It has several

@@ -6,7 +6,7 @@
 set -u
 game2=$(realpath "$2")
 tests=$(realpath "$3")
-route="$tests/e2e/game2_route.txt"
+route="$tests/routes/game2.txt"
 
 . "$tests/e2e/plain.bash"
 
@@ -120,7 +120,7 @@ printf 'e\nu\n' | "$game2" > short.txt
 printf 'e\nhelp\n' | "$game2" > short.txt
 split_frames short.txt
 [ "$(sed -n 2p frames/002)" = " Skarnwick 2: Stonevein - 1.0." ] || fail "input ended on the help screen, but it was not the last frame"
-"$game2" < "$route" > short.txt 2> err.txt
+route_commands "$route" | "$game2" > short.txt 2> err.txt
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status when input ends on the ending screen"
 [ -s err.txt ] && fail "standard error when input ends on the ending screen: $(head -c 300 err.txt)"

@@ -14,7 +14,6 @@
 #endif
 
 #include "Save.h"
-#include "SaveRoute.h"
 #include "SaveWorld.h"
 #include "TestSupport.h"
 
@@ -30,15 +29,6 @@ const std::string Not_A_Save = "Read Error: save.sk1 is not a saved game of this
 const std::string Opening =
     " Skarnwick 1: Duskmere - 1.0. Use help for info.\n Good luck on your quest! Unlocked fast-travel to the start.";
 
-// A fresh game played along the first steps of the winning route.
-void play_route(size_t steps)
-{
-    new_world();
-    for (size_t n = 0; n < steps; ++n)
-        run(game1_route[n]);
-    ASSERT_EQ(player.over, 0u);
-}
-
 std::vector<std::string> entries(const std::string& dir = ".")
 {
     std::vector<std::string> names;
@@ -49,6 +39,12 @@ std::vector<std::string> entries(const std::string& dir = ".")
 }
 
 using Names = std::vector<std::string>;
+
+// Back from the cave with the beads, the bracelet still worn.
+size_t bracelet_worn()
+{
+    return steps_through("get beads") + 1;
+}
 
 } // namespace
 
@@ -98,14 +94,15 @@ TEST(SaveFile, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
 {
     ScratchDir dir;
     new_world();
-    for (size_t n = 0; n < game1_route.size(); ++n) {
+    const auto& commands = route_commands();
+    for (size_t n = 0; n < commands.size(); ++n) {
         const std::string before = world_dump();
         ASSERT_EQ(run("save"), Saved) << "before step " << n;
         new_world(); // as a later run of the program
         ASSERT_EQ(run("resume"), Resumed) << "before step " << n;
-        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << game1_route[n] << ")";
-        ASSERT_EQ(player.over, 0u) << "before step " << n << " (" << game1_route[n] << ")";
-        run(game1_route[n]);
+        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << commands[n] << ")";
+        ASSERT_EQ(player.over, 0u) << "before step " << n << " (" << commands[n] << ")";
+        run(commands[n]);
     }
     EXPECT_EQ(player.over, 2u) << "the route ends in a win";
 }
@@ -113,14 +110,15 @@ TEST(SaveFile, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
 TEST(SaveFile, ResumeTakesBackWhatWasPlayedSince)
 {
     ScratchDir dir;
-    // From before the crowbar, with the lantern lit in the basement, with two of
+    // From before the crowbar, with the lantern lit at the inn, with two of
     // the altar's parts in, with the Graves' new exit, and with two relics home.
-    for (size_t at : {0, 46, 141, 161, 175}) {
-        play_route(at);
+    for (size_t at : {size_t(0), steps_through("light lantern with box"), steps_through("put orchid on altar"),
+                      steps_through("use brick tomb"), steps_through("drop sphere")}) {
+        play_route_steps(at);
         const std::string saved = world_dump();
         ASSERT_EQ(run("save"), Saved);
-        for (size_t n = at; n < at + 12 && n + 1 < game1_route.size(); ++n)
-            run(game1_route[n]);
+        for (size_t n = at; n < at + 12 && n + 1 < route_commands().size(); ++n)
+            run(route_commands()[n]);
         ASSERT_NE(world_dump(), saved) << "the steps after " << at << " change the game";
         ASSERT_EQ(run("resume"), Resumed);
         EXPECT_EQ(world_dump(), saved) << "saved at step " << at;
@@ -130,7 +128,7 @@ TEST(SaveFile, ResumeTakesBackWhatWasPlayedSince)
 TEST(SaveFile, TheGravesEastExitAndLitLanternSurviveAResume)
 {
     ScratchDir dir;
-    play_route(161); // the tomb has moved
+    play_route_steps(steps_through("use brick tomb"));
     const uint32_t graves = room_named("Graves"), crypt = room_named("Crypt");
     ASSERT_EQ(room[graves].exit[2], crypt);
     ASSERT_EQ(run("save"), Saved);
@@ -140,7 +138,7 @@ TEST(SaveFile, TheGravesEastExitAndLitLanternSurviveAResume)
     EXPECT_EQ(room[graves].exit[2], crypt);
     EXPECT_EQ(run("e"), "Moved east.");
 
-    play_route(46); // the lantern is lit by the tinder box at the inn
+    play_route_steps(steps_through("light lantern with box"));
     ASSERT_EQ(item[14].on, 1u);
     ASSERT_EQ(run("save"), Saved);
     new_world();
@@ -152,7 +150,7 @@ TEST(SaveFile, TheGravesEastExitAndLitLanternSurviveAResume)
 TEST(ResumeFile, MissingFileChangesNothing)
 {
     ScratchDir dir;
-    play_route(30);
+    play_route_steps(30);
     const std::string before = world_dump();
     EXPECT_EQ(run("resume"), No_File);
     EXPECT_EQ(world_dump(), before);
@@ -164,7 +162,7 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
     // A good file from further along the route, laid over a game that differs
     // from it almost everywhere, so that any value stored before the damage is
     // noticed.
-    play_route(97);
+    play_route_steps(bracelet_worn());
     const std::string good = save_text();
     const std::string good_dump = world_dump();
     const std::vector<std::string> values = split_values(good);
@@ -221,7 +219,7 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
         {"the other game's new game", shifted(game2_new_save)},
     };
     for (const auto& c : cases) {
-        play_route(12);
+        play_route_steps(12);
         const std::string before = world_dump();
         ASSERT_NE(before, good_dump);
         write_bytes("save.sk1", c.bytes);
@@ -230,7 +228,7 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
     }
 
     // The same file undamaged does resume.
-    play_route(12);
+    play_route_steps(12);
     write_bytes("save.sk1", shifted(good));
     EXPECT_EQ(run("resume"), Resumed);
     EXPECT_EQ(world_dump(), good_dump);
@@ -239,7 +237,7 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
 TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
 {
     ScratchDir dir;
-    play_route(97);
+    play_route_steps(bracelet_worn());
     const std::vector<std::string> values = split_values(save_text());
     struct Case {
         std::string what;
@@ -267,10 +265,14 @@ TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
         EXPECT_EQ(c.field(), c.value) << c.what;
     }
 
-    // Six carried items, the carry limit, and a load to match.
+    // Six carried items, the carry limit, and a load to match; none of them
+    // still hidden, which no game could reach.
+    auto hidden = [](uint32_t i) {
+        return std::any_of(item.begin(), item.end(), [&](const Item& h) { return h.Hid.first == &item[i]; });
+    };
     std::vector<std::string> v = values;
     for (uint32_t i = 0, carried = player.load; carried < 6; ++i)
-        if (v[item_at(i)] != "61") {
+        if (v[item_at(i)] != "61" && !hidden(i)) {
             v[item_at(i)] = "61";
             ++carried;
         }
@@ -286,7 +288,7 @@ TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
 TEST(SaveFailure, AFailedWriteKeepsTheEarlierSaveByteForByte)
 {
     ScratchDir dir;
-    play_route(38); // oil in the lantern, in the cottage
+    play_route_steps(steps_through("put oil in lantern")); // in the cottage
     ASSERT_EQ(run("save"), Saved);
     const std::string earlier = file_bytes("save.sk1");
     run("e");
@@ -306,7 +308,7 @@ TEST(SaveFailure, AFailedWriteKeepsTheEarlierSaveByteForByte)
     EXPECT_EQ(reply, Write_Error);
     EXPECT_EQ(file_bytes("save.sk1"), earlier);
     EXPECT_EQ(entries(), Names{"save.sk1"}) << "the unfinished file is gone";
-    play_route(3);
+    play_route_steps(3);
     EXPECT_EQ(run("resume"), Resumed);
     EXPECT_EQ(player.loc, room_named("Cottage"));
     EXPECT_TRUE(item[14].Part.first.begin()->second) << "the oil is back in the lantern";
@@ -318,7 +320,7 @@ TEST(SaveFailure, ASaveNameTakenByAFolderIsAWriteError)
     ScratchDir dir;
     fs::create_directory("save.sk1");
     write_bytes("save.sk1/keep", "mine");
-    play_route(20);
+    play_route_steps(20);
     const std::string before = world_dump();
     EXPECT_EQ(run("save"), Write_Error);
     EXPECT_TRUE(fs::is_directory("save.sk1"));
@@ -337,7 +339,7 @@ TEST(SaveFailure, AFolderWithoutWritePermissionKeepsTheEarlierSave)
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     ScratchDir dir;
-    play_route(20);
+    play_route_steps(20);
     ASSERT_EQ(run("save"), Saved);
     const std::string earlier = file_bytes("save.sk1");
     run("e");
@@ -356,7 +358,7 @@ TEST(NewGame, DuringPlayStartsAgainFromTheOpening)
     ScratchDir dir;
     new_world();
     const std::string fresh = world_dump();
-    play_route(97); // several areas unlocked, the bracelet worn, items carried
+    play_route_steps(bracelet_worn()); // several areas unlocked, items carried
     ASSERT_GT(player.load, 0u);
     ASSERT_GT(std::count_if(area.begin(), area.end(), [](auto& a) { return a.unlocked; }), 1);
     ASSERT_EQ(run("save"), Saved);

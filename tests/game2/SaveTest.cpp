@@ -9,7 +9,6 @@
 
 #include "../engine/SaveWorld.h"
 #include "Save.h"
-#include "SaveRoute.h"
 #include "TestSupport.h"
 
 namespace {
@@ -21,14 +20,6 @@ const std::string Not_A_Save = "Read Error: save.sk2 is not a saved game of this
 const std::string Write_Error = "Write Error: save.sk2 must have write privileges.";
 const std::string Opening =
     " Skarnwick 2: Stonevein - 1.0. Use help for info.\n Good luck on your quest! Unlocked fast-travel to the start.";
-
-void play_route(size_t steps)
-{
-    new_world();
-    for (size_t n = 0; n < steps; ++n)
-        run(game2_route[n]);
-    ASSERT_EQ(player.over, 0u);
-}
 
 // Saves, starts the program afresh and resumes.
 void save_and_restart()
@@ -54,14 +45,15 @@ TEST(SaveFile2, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
 {
     ScratchDir dir;
     new_world();
-    for (size_t n = 0; n < game2_route.size(); ++n) {
+    const auto& commands = route_commands();
+    for (size_t n = 0; n < commands.size(); ++n) {
         const std::string before = world_dump();
         ASSERT_EQ(run("save"), Saved) << "before step " << n;
         new_world();
         ASSERT_EQ(run("resume"), Resumed) << "before step " << n;
-        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << game2_route[n] << ")";
-        ASSERT_EQ(player.over, 0u) << "before step " << n << " (" << game2_route[n] << ")";
-        run(game2_route[n]);
+        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << commands[n] << ")";
+        ASSERT_EQ(player.over, 0u) << "before step " << n << " (" << commands[n] << ")";
+        run(commands[n]);
     }
     EXPECT_EQ(player.over, 2u) << "the route ends in a win";
 }
@@ -69,21 +61,21 @@ TEST(SaveFile2, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
 TEST(SaveFile2, ChangedNamesAndTheMosaicExitSurviveAResume)
 {
     ScratchDir dir;
-    play_route(94); // the diamond made and taken
+    play_route_steps(steps_through("get diamond"));
     save_and_restart();
     EXPECT_EQ(item[10].name(), "diamond");
     EXPECT_EQ(run("drop diamond"), "Dropped diamond.");
 
-    play_route(110); // the eye has dispelled the wall
+    play_route_steps(steps_through("use eye wall"));
     save_and_restart();
     EXPECT_EQ(room[room_named("Mosaic")].exit[2], room_named("Writing"));
     EXPECT_EQ(run("e"), "Moved east.");
 
-    play_route(147); // the essence in the bag
+    play_route_steps(steps_through("put essence into bag"));
     save_and_restart();
     EXPECT_TRUE(item[1].Part.first.begin()->second);
 
-    play_route(152); // the potion made and taken
+    play_route_steps(steps_through("get potion"));
     save_and_restart();
     EXPECT_EQ(item[6].name(), "potion");
     EXPECT_EQ(run("drop potion"), "Dropped potion.");
@@ -92,12 +84,13 @@ TEST(SaveFile2, ChangedNamesAndTheMosaicExitSurviveAResume)
 TEST(SaveFile2, ResumeTakesBackWhatWasPlayedSince)
 {
     ScratchDir dir;
-    for (size_t at : {0, 94, 110, 139, 152}) {
-        play_route(at);
+    for (size_t at : {size_t(0), steps_through("get diamond"), steps_through("use eye wall"),
+                      steps_through("use lamp matches"), steps_through("get potion")}) {
+        play_route_steps(at);
         const std::string saved = world_dump();
         ASSERT_EQ(run("save"), Saved);
-        for (size_t n = at; n < at + 12 && n + 1 < game2_route.size(); ++n)
-            run(game2_route[n]);
+        for (size_t n = at; n < at + 12 && n + 1 < route_commands().size(); ++n)
+            run(route_commands()[n]);
         ASSERT_NE(world_dump(), saved) << "the steps after " << at << " change the game";
         ASSERT_EQ(run("resume"), Resumed);
         EXPECT_EQ(world_dump(), saved) << "saved at step " << at;
@@ -107,7 +100,7 @@ TEST(SaveFile2, ResumeTakesBackWhatWasPlayedSince)
 TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
 {
     ScratchDir dir;
-    play_route(152);
+    play_route_steps(steps_through("get potion"));
     const std::string good = save_text();
     const std::vector<std::string> values = split_values(good);
     auto with = [&](size_t at, std::string value) {
@@ -131,7 +124,7 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
         {"load not the carried count", with(player_at() + 1, std::to_string(player.load + 1))},
     };
     for (const auto& c : cases) {
-        play_route(40);
+        play_route_steps(steps_through("get acid") + 1);
         const std::string before = world_dump();
         write_bytes("save.sk2", c.bytes);
         EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
@@ -148,7 +141,7 @@ TEST(SaveFailure2, ASaveNameTakenByAFolderIsAWriteError)
 {
     ScratchDir dir;
     std::filesystem::create_directory("save.sk2");
-    play_route(20);
+    play_route_steps(20);
     EXPECT_EQ(run("save"), Write_Error);
     EXPECT_TRUE(std::filesystem::is_directory("save.sk2"));
 }
@@ -158,7 +151,7 @@ TEST(NewGame2, DuringPlayStartsAgainFromTheOpening)
     ScratchDir dir;
     new_world();
     const std::string fresh = world_dump();
-    play_route(152); // names changed, the Mosaic opened, areas unlocked, relics carried
+    play_route_steps(steps_through("get potion")); // names changed, the Mosaic opened, areas unlocked, relics carried
     EXPECT_EQ(run("new"), Opening);
     EXPECT_EQ(world_dump(), fresh);
     EXPECT_EQ(item[6].name(), "beaker");

@@ -4,7 +4,6 @@
 // and both endings. The screens come from playing the winning route itself.
 #include "../front/FrontTest.h"
 
-#include "SaveRoute.h"
 
 namespace {
 
@@ -31,8 +30,8 @@ protected:
     // main screen, so frames[n] is the screen after command n.
     size_t type_route(const std::string& last = "")
     {
-        while (typed_ < game2_route.size()) {
-            const std::string& command = game2_route[typed_++];
+        while (typed_ < route_commands().size()) {
+            const std::string& command = route_commands()[typed_++];
             console.command(command);
             if (command == last)
                 return typed_;
@@ -90,9 +89,8 @@ TEST_F(Game2Screen, ChangedNamesShowTheirNewStatesColouredByKind)
         .at(0, 4, " You're amongst alchemical contraptions of dials, gauges and coiled copper", Grey)
         .at(0, 5, " piping that hum and tick. The design station is back to the south.", Grey)
         .row(0, 7, {{" See perfect ", Grey}, {"diamond", Item_Blue}, {".", Grey}})
-        .row(1, 18, {{"Match ", Grey}, {"box ", Item_Blue}})
-        .row(1, 19, {{"Nose ", Grey}, {"filter ", Item_Blue}});
-    status(devices, 2, 0, {"Barracks", "Core", "Dam", "Lab", "Mess", "Mine", "Quarry", "Start"});
+        .row(1, 18, {{"Match ", Grey}, {"box ", Item_Blue}});
+    status(devices, 1, 0, {"Barracks", "Core", "Dam", "Lab", "Mess", "Mine", "Quarry", "Start"});
     EXPECT_SCREEN(console.frames[transmuted], devices);
 
     Picture mixing = main_frame({"N"});
@@ -102,10 +100,9 @@ TEST_F(Game2Screen, ChangedNamesShowTheirNewStatesColouredByKind)
         .at(0, 5, " tubes. Coloured vapours drift north towards the design station.", Grey)
         .row(1, 18, {{"Ethereal ", Grey}, {"bag ", Item_Gold}})
         .row(1, 19, {{"Demonhide ", Grey}, {"boots", Item_Gold}, {": worn ", Grey}})
-        .row(1, 20, {{"Seeing ", Grey}, {"eye ", Item_Gold}})
-        .row(25, 18, {{"Fire ", Grey}, {"potion ", Item_Blue}})
-        .row(25, 19, {{"Perfect ", Grey}, {"diamond ", Item_Blue}});
-    status(mixing, 5, 0,
+        .row(1, 20, {{"Fire ", Grey}, {"potion ", Item_Blue}})
+        .row(25, 18, {{"Perfect ", Grey}, {"diamond ", Item_Blue}});
+    status(mixing, 4, 1,
            {"Archive", "Barracks", "Core", "Dam", "Lab", "Mess", "Mine", "Quarry", "Ruins", "Start", "Volcano"});
     EXPECT_SCREEN(console.frames[taken], mixing);
 }
@@ -116,7 +113,7 @@ TEST_F(Game2Screen, AllTwelveAreasFillTheThreeColumnsBeforeTheWin)
     EXPECT_EQ(play(), 0);
     ASSERT_EQ(console.frames.size(), commands + 1);
     Picture p = main_frame({"E"});
-    p.at(0, 1, " Dropped amber, bag, boots, eye, staff.", Brown)
+    p.at(0, 1, " Dropped amber, bag, boots, staff.", Brown)
         .row(0, 3, {{" Start ", Light}, {"Crawl: E.", Grey}})
         .at(0, 4, Crawl_1, Grey)
         .at(0, 5, Crawl_2, Grey)

@@ -18,7 +18,6 @@
 #include "Defs.h"
 #include "Frontend.h"
 #include "Invariants.h"
-#include "SaveRoute.h"
 #include "TestSupport.h"
 #include "World.h"
 
@@ -152,9 +151,9 @@ public:
 
     bool wander(int commands)
     {
-        const size_t prefix = dice_.below(GAME_ROUTE.size());
+        const size_t prefix = dice_.below(route_commands().size());
         for (size_t n = 0; n < prefix; ++n)
-            if (!give(GAME_ROUTE[n]))
+            if (!give(route_commands()[n]))
                 return false;
         for (int n = 0; n < commands; ++n)
             if (!give(choose(dice_)))
@@ -257,9 +256,9 @@ Played play_straight(uint64_t seed, int limit)
     build_world();
     std::remove(player.Title[2].c_str());
     // Seed 1 types the whole winning route; other odd seeds a part of it.
-    const size_t prefix = seed == 1 ? GAME_ROUTE.size() : seed % 2 ? dice.below(GAME_ROUTE.size()) : 0;
+    const size_t prefix = seed == 1 ? route_commands().size() : seed % 2 ? dice.below(route_commands().size()) : 0;
     for (int n = 0; n < limit && player.over == 0; ++n) {
-        const std::string command = static_cast<size_t>(n) < prefix ? GAME_ROUTE[n] : choose(dice);
+        const std::string command = static_cast<size_t>(n) < prefix ? route_commands()[n] : choose(dice);
         p.commands.push_back(command);
         run(command);
     }

@@ -61,6 +61,50 @@ void play(const std::vector<Step>& steps)
     }
 }
 
+const Route& route()
+{
+    return winning_route(GAME_NUMBER);
+}
+
+const std::vector<std::string>& route_commands()
+{
+    return ::route_commands(GAME_NUMBER);
+}
+
+void play_route(const std::string& through)
+{
+    new_world();
+    EXPECT_EQ(player.line, route().opening);
+    if (through.empty())
+        return;
+    ASSERT_NE(route().chapter(through), nullptr) << "no chapter " << through;
+    for (const auto& chapter : route().chapters) {
+        SCOPED_TRACE("chapter " + chapter.name);
+        play(chapter.steps);
+        if (::testing::Test::HasFatalFailure() || chapter.name == through)
+            return;
+    }
+}
+
+void play_route_steps(size_t steps)
+{
+    new_world();
+    const auto& commands = route_commands();
+    for (size_t n = 0; n < steps && n < commands.size(); ++n)
+        run(commands[n]);
+    ASSERT_EQ(player.over, 0u) << "after " << steps << " steps of the route";
+}
+
+size_t steps_through(const std::string& command)
+{
+    const auto& commands = route_commands();
+    for (size_t n = 0; n < commands.size(); ++n)
+        if (commands[n] == command)
+            return n + 1;
+    ADD_FAILURE() << "the route has no command " << command;
+    return 0;
+}
+
 ScratchDir::ScratchDir()
 {
     namespace fs = std::filesystem;
