@@ -113,7 +113,8 @@ public:
 
 // Picks the back end for this process: the terminal when standard input and
 // output are terminals that can draw, the plain console otherwise (on Windows:
-// the Windows console, or plain when standard input is not a console).
-std::unique_ptr<Console> open_console();
+// the Windows console, or plain when standard input is not a console). Asked
+// for plain, it is the plain console whatever the process runs on.
+std::unique_ptr<Console> open_console(bool plain = false);
 
 } // namespace con

@@ -11,10 +11,10 @@
 
 namespace con {
 
-std::unique_ptr<Console> open_console()
+std::unique_ptr<Console> open_console(bool plain)
 {
     const char* term = std::getenv("TERM");
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0)
+    if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0)
         return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO,
                                                  colours_for(term, std::getenv("COLORTERM")));
     return std::make_unique<PlainConsole>(std::cin, std::cout);

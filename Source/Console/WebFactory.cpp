@@ -1,9 +1,9 @@
-// Choosing the back end in a browser: there is only the page.
+// Choosing the back end in a browser: there is only the page, plain or not.
 #include "WebConsole.h"
 
 namespace con {
 
-std::unique_ptr<Console> open_console()
+std::unique_ptr<Console> open_console(bool)
 {
     return std::make_unique<WebConsole>();
 }

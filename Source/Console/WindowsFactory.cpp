@@ -12,12 +12,12 @@
 
 namespace con {
 
-std::unique_ptr<Console> open_console()
+std::unique_ptr<Console> open_console(bool plain)
 {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
-    if (GetConsoleMode(in, &mode) && GetConsoleMode(out, &mode))
+    if (!plain && GetConsoleMode(in, &mode) && GetConsoleMode(out, &mode))
         return std::make_unique<WindowsConsole>(in, out);
     // Text mode would turn "\n" into "\r\n" on the way out, and on the way in
     // swallow the "\r" of "\r\n" and end the input at a Ctrl-Z byte.

@@ -40,6 +40,12 @@ Key read_key(bool clicks);
 // Whether column x of the top row lies on a label; if so player.line is its command.
 bool menu_hit(int x);
 
+// Applies one typed key to the command line in player.line: letters in lower
+// case and single spaces up to 75 characters, Backspace, Enter, and a digit,
+// which replaces the line with its direction. Answers true when the key hands
+// the line to the engine (Enter on a non-empty line, or a digit). Each change
+// to the line is shown through echo, when given.
+bool type_key(uint8_t ch, void (*echo)(const std::string&));
 // One pass of the loop: reads one key and acts on it.
 void loop_pass();
 // Everything of the main routine after the world build: console set-up, first
@@ -53,10 +59,18 @@ void clear_screen(con::Buffer& buffer);
 std::string wrap(const std::string& text);
 void write_coloured(const std::string& text);
 void end_line();
+// A text as write_coloured shows it, without the colours.
+std::string uncoloured(const std::string& text);
 std::string exit_list(bool commas);
 std::string item_list(bool sentences);
 void main_screen();
 void status_panel();
+
+// The pieces of the main screen that other ways of showing the game share.
+std::string area_name();            // the room's area, first letter raised
+std::string room_heading();         // "{room}: {exits}."
+std::string weight_count();         // "Weight {load}/{limit}"
+std::string relic_count();          // "Relics {at start}/{total}"
 
 // The two full screens written straight to the visible buffer.
 void show_help();

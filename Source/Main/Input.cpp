@@ -52,12 +52,6 @@ Key read_key(bool clicks)
 
 namespace {
 
-void run_command()
-{
-    player.parse();
-    redraw();
-}
-
 void echo(const std::string& text)
 {
     console().screen.write(text);
@@ -71,31 +65,38 @@ bool is_letter(uint8_t ch)
 
 } // namespace
 
-void loop_pass()
+bool type_key(uint8_t ch, void (*echo)(const std::string&))
 {
-    Key key = read_key(true);
-    if (key.kind == Key::Click) {
-        run_command();
-        return;
-    }
     std::string& line = player.line;
-    const uint8_t ch = key.ch;
     if (!line.empty()) {
         if (ch == 13)
-            run_command();
-        else if (ch == 8) {
+            return true;
+        if (ch == 8) {
             line.pop_back();
-            echo("\b \b");
+            if (echo)
+                echo("\b \b");
+            return false;
         }
     }
     bool candidate = is_letter(ch) || (ch == ' ' && !line.empty() && line.back() != ' ');
     if (candidate && line.size() < 75) {
         char typed = static_cast<char>(std::tolower(ch));
         line += typed;
-        echo(std::string(1, typed));
+        if (echo)
+            echo(std::string(1, typed));
     } else if (ch >= '0' && ch <= '9') {
         line = act[Go].Word[keypad.find(static_cast<char>(ch))];
-        run_command();
+        return true;
+    }
+    return false;
+}
+
+void loop_pass()
+{
+    Key key = read_key(true);
+    if (key.kind == Key::Click || type_key(key.ch, echo)) {
+        player.parse();
+        redraw();
     }
 }
 

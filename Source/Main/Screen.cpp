@@ -35,6 +35,38 @@ con::Buffer& back()
     return current->back;
 }
 
+// Runs of two or more capitals are item words: written in lower case (the
+// first letter kept up at the very start of the text) and in the colour of the
+// item's kind, which holds through the following space and gives way to grey
+// at the next visible character. Hands each piece to show in its attribute.
+template <class Show>
+void lay_out(const std::string& text, Show show)
+{
+    uint8_t attribute = 2;
+    size_t at = 0;
+    for (;;) {
+        size_t end = at;
+        while (end < text.size() && is_capital(text[end]))
+            ++end;
+        std::string run = text.substr(at, end - at);
+        if (run.size() >= 2) {
+            for (char& c : run)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (const Item* named = item_by_word(run))
+                attribute = static_cast<uint8_t>(named->type());
+            if (at == 0)
+                run = capitalised(run);
+        }
+        show(run, attribute);
+        if (end >= text.size())
+            return;
+        if (text[end] != ' ')
+            attribute = 2;
+        show(std::string(1, text[end]), attribute);
+        at = end + 1;
+    }
+}
+
 } // namespace
 
 void attach(con::Console& console)
@@ -94,35 +126,39 @@ std::string wrap(const std::string& text)
     return out;
 }
 
-// Runs of two or more capitals are item words: written in lower case (the
-// first letter kept up at the very start of the text) and in the colour of the
-// item's kind, which holds through the following space and gives way to grey
-// at the next visible character.
 void write_coloured(const std::string& text)
 {
-    back().set_attribute(2);
-    size_t at = 0;
-    for (;;) {
-        size_t end = at;
-        while (end < text.size() && is_capital(text[end]))
-            ++end;
-        std::string run = text.substr(at, end - at);
-        if (run.size() >= 2) {
-            for (char& c : run)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (const Item* named = item_by_word(run))
-                back().set_attribute(static_cast<uint8_t>(named->type()));
-            if (at == 0)
-                run = capitalised(run);
-        }
-        back().write(run);
-        if (end >= text.size())
-            return;
-        if (text[end] != ' ')
-            back().set_attribute(2);
-        back().put(text[end]);
-        at = end + 1;
-    }
+    lay_out(text, [](const std::string& piece, uint8_t attribute) {
+        back().set_attribute(attribute);
+        back().write(piece);
+    });
+}
+
+std::string uncoloured(const std::string& text)
+{
+    std::string plain;
+    lay_out(text, [&](const std::string& piece, uint8_t) { plain += piece; });
+    return plain;
+}
+
+std::string area_name()
+{
+    return capitalised(here().Area->Word);
+}
+
+std::string room_heading()
+{
+    return here().Desc[1] + ": " + exit_list(true) + ".";
+}
+
+std::string weight_count()
+{
+    return "Weight " + std::to_string(player.load) + "/" + std::to_string(player.noun.size());
+}
+
+std::string relic_count()
+{
+    return "Relics " + std::to_string(player.relics(false)) + "/" + std::to_string(player.relics(true));
 }
 
 std::string exit_list(bool commas)
@@ -183,10 +219,10 @@ void main_screen()
     const Area& zone = *here().Area;
     back().set_attribute(player.loc == zone.Node ? 3 : 2);
     back().write(" ");
-    back().write(capitalised(zone.Word));
+    back().write(area_name());
     back().write(" ");
     back().set_attribute(2);
-    back().write(here().Desc[1] + ": " + exit_list(true) + ".\n");
+    back().write(room_heading() + "\n");
     back().write(wrap("You're " + here().Desc[0]));
     end_line();
 
@@ -211,11 +247,7 @@ void status_panel()
     back().write(std::string(con::Width, '_'));
 
     back().set_attribute(3);
-    std::string counts = " Weight ";
-    counts += std::to_string(player.load) + "/" + std::to_string(player.noun.size());
-    counts += "\t\t Relics ";
-    counts += std::to_string(player.relics(false)) + "/" + std::to_string(player.relics(true));
-    back().write(counts);
+    back().write(" " + weight_count() + "\t\t " + relic_count());
 
     back().set_attribute(2);
     int slot = 0;

@@ -1,9 +1,14 @@
-// The program's entry: builds the world, opens the console the process runs
-// on (a terminal, or the plain console for pipes) and plays one game. Whatever
+// The program's entry: builds the world, reads the command line, opens the
+// console the process runs on (a terminal, or the plain console for pipes) and
+// plays one game, or plays it line by line in the screen-reader mode. Whatever
 // way the program leaves, the console is given back as it was found.
+#include <iostream>
+
 #include "Check.h"
 #include "Engine.h"
 #include "Frontend.h"
+#include "Options.h"
+#include "Reader.h"
 #include "World.h"
 
 namespace {
@@ -19,11 +24,16 @@ void restore_before_report()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     build_keypad();
     build_world();
-    std::unique_ptr<con::Console> console = con::open_console();
+    Options options;
+    if (std::optional<int> status = read_options(argc, argv, options, std::cout, std::cerr))
+        return *status;
+    if (options.mode == Options::Mode::Reader)
+        return play_reader(std::cin, std::cout);
+    std::unique_ptr<con::Console> console = con::open_console(options.mode == Options::Mode::Plain);
     opened = console.get();
     on_fatal = restore_before_report;
     help_screen = show_help;
