@@ -4,7 +4,7 @@
 // as typing on the screen, and after each command only what a sighted player
 // would read anew is written, as plain lines: the reply, the room when it
 // changed, the items lying there when they changed, a short status line with
-// what changed in it, and the prompt. An empty line reads the room, the items
+// what changed in it, and the prompt. A room whose exits change is told again. An empty line reads the room, the items
 // and the whole status again. Help and the endings are written as their text.
 #include "Reader.h"
 
@@ -25,7 +25,7 @@ std::ostream* output = nullptr;
 
 // What the reader has told of the game, to tell only what changes.
 struct View {
-    uint32_t loc = Room_End;
+    std::string room; // the room line and description: a new exit counts too
     std::string items;
     std::array<std::string, 4> status; // weight, relics, carried, unlocked
 };
@@ -72,7 +72,7 @@ std::string items_text()
 View current_view()
 {
     View view;
-    view.loc = player.loc;
+    view.room = room_text();
     view.items = items_text();
     view.status[0] = weight_count();
     view.status[1] = relic_count();
@@ -141,9 +141,9 @@ void tell_changes(View& told, const std::string& opening)
     const bool fresh = player.line == opening || (player.verb.first == Game && player.verb.second == 2);
     say(player.line);
     View now = current_view();
-    const bool moved = fresh || now.loc != told.loc;
+    const bool moved = fresh || now.room != told.room;
     if (moved)
-        say(room_text());
+        say(now.room);
     if ((moved || now.items != told.items) && !now.items.empty())
         say(now.items);
     say_status(now, &told);
@@ -153,7 +153,7 @@ void tell_changes(View& told, const std::string& opening)
 void tell_all(View& told)
 {
     told = current_view();
-    say(room_text());
+    say(told.room);
     say(told.items);
     say_status(told, nullptr);
 }
