@@ -20,7 +20,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 build/release/bench/game1_bench --benchmark_min_time=0.01
 
-for extra in windows fuzz valgrind package; do
+for extra in windows fuzz valgrind package web; do
     if [ -f "scripts/test-$extra.sh" ]; then
         echo "=== $extra"
         bash "scripts/test-$extra.sh"

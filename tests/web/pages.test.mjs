@@ -1,0 +1,288 @@
+// The web pages in a real Chromium, against the plain-mode program of the same
+// checkout: first screen, the whole winning route typed key by key, the menu
+// bar with the mouse, saves kept over a reload, downloaded and loaded, the
+// palette, the live region and keyboard use, and bad input of every kind.
+// Run by scripts/test-web.sh (node --test pages.test.mjs in tests/web).
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import {
+    command, framed, frames, launch, open, pageFile, pages, plain, route, rows, serve, trimmed,
+} from './support.mjs';
+
+const Palette = {
+    black: 'rgb(0, 0, 0)', grey: 'rgb(128, 128, 128)', light: 'rgb(192, 192, 192)',
+    gold: 'rgb(218, 165, 32)', red: 'rgb(166, 78, 78)',
+};
+
+let browser, server;
+before(async () => {
+    browser = await launch();
+    server = await serve();
+});
+after(async () => {
+    await server?.close();
+    await browser?.close();
+});
+
+// A fresh browser profile per test, so no test sees another's saves.
+async function game(n, url = server.url(`skarnwick${n}.html`)) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 620 }, acceptDownloads: true });
+    const page = await open(context, url);
+    return { context, page };
+}
+
+// The coloured item names on the screen now: text and computed colour of each
+// run drawn in neither grey.
+function colouredRuns(page) {
+    return page.$$eval('#screen > div:not(:first-child) span', spans => spans
+        .map(span => ({ text: span.textContent.trim(), colour: getComputedStyle(span).color }))
+        .filter(run => run.text && !['rgb(128, 128, 128)', 'rgb(192, 192, 192)',
+                                     'rgb(158, 127, 95)'].includes(run.colour)));
+}
+
+async function reply(page) {
+    return (await rows(page))[1].trimEnd();
+}
+
+async function loadFile(page, name, bytes) {
+    await page.setInputFiles('#load-file', { name, mimeType: 'application/octet-stream', buffer: bytes });
+    await page.waitForFunction(() => /Loaded|could not/.test(document.getElementById('note').textContent));
+}
+
+for (const n of [1, 2]) {
+    const commands = route(n);
+    const early = commands.slice(0, 25); // well into the game, with items carried
+    const saveName = `save.sk${n}`;
+
+    describe(`Skarnwick ${n} page`, () => {
+        test('the first screen is the plain-mode first screen, row for row, served and from disk', async () => {
+            const want = plain(n, []).frames[0];
+            for (const url of [server.url(`skarnwick${n}.html`), pageFile(n)]) {
+                const { context, page } = await game(n, url);
+                const shown = await rows(page);
+                assert.equal(shown.length, 21);
+                for (const row of shown)
+                    assert.equal(row.length, 80, `row ${JSON.stringify(row)}`);
+                assert.deepEqual(trimmed(shown), want, url);
+                assert.equal(await page.title(), want[1].trim().replace(/\. Use help for info\.$/, ''));
+                assert.equal(await page.$$eval('#screen .cursor', c => c.length), 1);
+                if (url.startsWith('http')) {
+                    mkdirSync(pages, { recursive: true });
+                    await page.locator('body').screenshot({ path: join(pages, `skarnwick${n}-first-screen.png`) });
+                }
+                assert.deepEqual(page.errors, []);
+                await context.close();
+            }
+        });
+
+        test('the winning route typed key by key ends as plain mode does, coloured by kind, then offers to play again', async () => {
+            const want = plain(n, commands).frames;
+            const { context, page } = await game(n);
+            const colours = new Map();
+            for (const line of commands) {
+                await command(page, line);
+                for (const run of await colouredRuns(page))
+                    colours.set(run.colour, run.text);
+            }
+            assert.deepEqual(trimmed(await rows(page)), want[want.length - 1], 'the ending screen');
+            // Only the palette's colours, gold relics and red deadly presences among them.
+            const used = [...colours.keys()];
+            assert.ok(used.includes(Palette.gold), `no relic in gold: ${used}`);
+            assert.ok(used.includes(Palette.red), `no deadly presence in red: ${used}`);
+            assert.deepEqual(used.filter(c => !['rgb(79, 129, 189)', Palette.gold, Palette.red].includes(c)), []);
+
+            await page.keyboard.press('x');
+            await page.waitForSelector('#again:not([hidden])');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+            await page.keyboard.press('Enter');
+            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            assert.deepEqual(trimmed(await rows(page)), want[0], 'a new game after play again');
+            assert.deepEqual(page.errors, []);
+            await context.close();
+        });
+
+        test('save, reload the page, resume: the same screen again', async () => {
+            const { context, page } = await game(n);
+            for (const line of early)
+                await command(page, line);
+            await command(page, 'save');
+            assert.equal(await reply(page), ' Your game has been saved.');
+            const saved = await rows(page);
+            await page.reload();
+            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            await command(page, 'resume');
+            const resumed = await rows(page);
+            assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.');
+            assert.deepEqual(resumed.slice(2), saved.slice(2));
+            await context.close();
+        });
+
+        test('the downloaded save is byte for byte the Linux program\'s save; a damaged or foreign file is refused', async () => {
+            const linux = plain(n, [...early, 'save']).save;
+            assert.ok(linux && linux.length > 0);
+            const { context, page } = await game(n);
+            for (const line of early)
+                await command(page, line);
+            await command(page, 'save');
+            const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+            assert.equal(download.suggestedFilename(), saveName);
+            const bytes = readFileSync(await download.path());
+            assert.deepEqual(bytes, linux);
+
+            const other = plain(3 - n, ['save']).save;
+            const damaged = Buffer.from(bytes);
+            damaged[Math.floor(damaged.length / 2)] ^= 0x40;
+            const cases = {
+                'one byte changed': damaged,
+                'cut short': bytes.subarray(0, bytes.length - 3),
+                'empty': Buffer.alloc(0),
+                'the other game\'s save': other,
+                'far too big': Buffer.alloc(300000, 0x37),
+                'not text at all': Buffer.from([0, 255, 10, 13, 12, 27, 0xc3, 0x28]),
+            };
+            await command(page, 'score');
+            const before = await rows(page);
+            for (const [name, file] of Object.entries(cases)) {
+                const now = await rows(page);
+                await loadFile(page, 'whatever.bin', file);
+                // Nothing changes until resume.
+                assert.deepEqual(await rows(page), now, name);
+                await command(page, 'resume');
+                const refused = await rows(page);
+                assert.equal(refused[1].trimEnd(), ` Read Error: ${saveName} is not a saved game of this adventure.`, name);
+                assert.deepEqual(refused.slice(2), before.slice(2), name);
+            }
+            // A good file loaded from disk resumes.
+            await loadFile(page, saveName, linux);
+            await command(page, 'resume');
+            assert.equal(await reply(page), ' Your game has been resumed.');
+            assert.deepEqual(page.errors, []);
+            await context.close();
+        });
+    });
+}
+
+describe('Playing with the mouse and the keyboard alone', () => {
+    // Column of a label's first letter on the bar.
+    const column = label => ' New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help '
+        .indexOf(` ${label} `) + 1;
+
+    async function cell(page, x, y) {
+        const box = await page.locator('#screen').boundingBox();
+        return { x: box.x + (x + 0.5) * box.width / 80, y: box.y + (y + 0.5) * box.height / 21 };
+    }
+
+    test('a click on a lit exit moves, a drag along the bar runs each label, other clicks do nothing', async () => {
+        const want = plain(1, ['n', 's']).frames;
+        const { context, page } = await game(1);
+        const start = await frames(page);
+        const north = await cell(page, column('N'), 0);
+        for (const [name, options] of [['right button', { button: 'right' }], ['with Ctrl', { modifiers: ['Control'] }],
+                                       ['with Shift', { modifiers: ['Shift'] }]]) {
+            await page.mouse.move(north.x, north.y);
+            if (options.modifiers)
+                for (const key of options.modifiers)
+                    await page.keyboard.down(key);
+            await page.mouse.down({ button: options.button || 'left' });
+            await page.mouse.up({ button: options.button || 'left' });
+            for (const key of options.modifiers || [])
+                await page.keyboard.up(key);
+            assert.equal(await frames(page), start, name);
+        }
+        const below = await cell(page, column('N'), 3);
+        await page.mouse.click(below.x, below.y);
+        assert.equal(await frames(page), start, 'a click below the bar');
+
+        await page.mouse.click(north.x, north.y);
+        await framed(page, start);
+        assert.deepEqual(trimmed(await rows(page)), want[1]);
+
+        // Back to the start, then a drag from the N label over the S label.
+        await command(page, 's');
+        const moved = await frames(page);
+        const south = await cell(page, column('S'), 0);
+        await page.mouse.move(north.x, north.y);
+        await page.mouse.down();
+        await page.mouse.move(south.x, south.y, { steps: 6 });
+        await page.mouse.up();
+        await framed(page, moved + 1);
+        assert.deepEqual(trimmed(await rows(page)), want[2]);
+        assert.equal((await page.textContent('#announce')).split('\n')[0], 'Moved south.');
+        await context.close();
+    });
+
+    test('the live region tells the reply, the room and its items; the controls are reachable and labelled', async () => {
+        const { context, page } = await game(1);
+        assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+        await command(page, 'get crowbar');
+        const told = (await page.textContent('#announce')).split('\n');
+        assert.equal(told[0], 'Took crowbar.');
+        assert.equal(told[1], 'Start Shed: N.');
+        assert.match(told[2], /^You're inside a small tool shed/);
+        assert.ok(!told.join(' ').includes('Resume |') && !told.join(' ').includes('Weight'));
+        await command(page, 'drop');
+        assert.match(await page.textContent('#announce'), /See strong crowbar\.$/);
+
+        for (const control of await page.$$('#controls button:not([hidden]), #controls input')) {
+            const label = await control.evaluate(c => c.textContent.trim() || c.getAttribute('aria-label'));
+            assert.ok(label, 'a control without a label');
+        }
+        // Tab leaves the game for the controls; Enter works the control; the
+        // next letter goes back to the game.
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'download');
+        await page.keyboard.press('Enter');
+        assert.match(await page.textContent('#note'), /no saved game yet/);
+        await command(page, 'n');
+        assert.equal(await reply(page), ' Moved north.');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+        await context.close();
+    });
+});
+
+describe('Bad input', () => {
+    test('keys, pastes and clicks of every kind leave the page playing', async () => {
+        const { context, page } = await game(2);
+        const keys = ['Tab', 'Escape', 'ArrowUp', 'ArrowLeft', 'F1', 'F2', 'Home', 'PageDown', 'Insert', 'Delete',
+                      'Backspace', 'Enter', 'Shift', '!', '@', '~', ' ', 'Enter'];
+        for (const key of keys)
+            await page.keyboard.press(key);
+        await page.keyboard.type('éß€\u{1F600}');
+        await page.locator('#screen').focus();
+        const junk = 'x'.repeat(500) + '\u0000\u0007\u001b[2J\r\n\t\u00ff\u{1F600}ünïcödé\n' + 'q '.repeat(3000);
+        await page.evaluate(text => {
+            const data = new DataTransfer();
+            data.setData('text/plain', text);
+            document.getElementById('screen').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+        }, junk);
+        await page.keyboard.insertText('čšž\u0000');
+        await page.mouse.click(5, 5);
+        await page.mouse.click(2000, 2000);
+        await page.mouse.dblclick(500, 20);
+        await page.mouse.click(500, 20, { button: 'middle' });
+        // Whatever was half-typed goes with a digit, which walks.
+        await page.keyboard.press('Backspace');
+        const before = await frames(page);
+        await page.keyboard.press('5');
+        await framed(page, before);
+        await command(page, 'score');
+        assert.match(await reply(page), /^ Drop 5 more relics at the start\.$|relic/);
+        assert.equal(await page.isHidden('#fault'), true);
+        assert.deepEqual(page.errors, []);
+        await context.close();
+    });
+
+    test('a fault inside the game shows its report on the page', async () => {
+        const { context, page } = await game(1);
+        await page.evaluate(() => {
+            Module.page.take = () => { throw new Error('the event queue broke'); };
+        });
+        await page.keyboard.press('n');
+        await page.waitForSelector('#fault:not([hidden])');
+        assert.match(await page.textContent('#fault'), /fault in the program[\s\S]*the event queue broke/);
+        assert.equal(await page.isVisible('#again'), true);
+        await context.close();
+    });
+});

@@ -1,0 +1,134 @@
+// What the browser tests and the benchmark share: the built pages and the
+// plain-mode programs of the same checkout, a static server on 127.0.0.1, the
+// Chromium on PATH driven by playwright-core, the winning routes, and helpers
+// that type into a page and read its screen back as text.
+import { spawnSync, execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, statSync, createReadStream } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const root = resolve(fileURLToPath(import.meta.url), '../../..');
+export const pages = resolve(process.env.SKARNWICK_WEB_DIR || join(root, 'build/web'));
+const programs = resolve(process.env.SKARNWICK_PLAIN_DIR || join(root, 'build/debug'));
+
+export const Height = 21;
+
+export function program(game) {
+    return join(programs, `skarnwick${game}`);
+}
+
+// The commands of a game's winning route, in order.
+export function route(game) {
+    return readFileSync(join(root, `tests/routes/game${game}.txt`), 'utf8')
+        .split('\n').filter(line => line.startsWith('> ')).map(line => line.slice(2));
+}
+
+// Runs the plain-mode program on the commands in a fresh folder; answers its
+// screens (each as 21 rows, trailing spaces removed) and the bytes of the save
+// file it left, if any.
+export function plain(game, commands) {
+    const folder = mkdtempSync(join(tmpdir(), 'skarnwick-plain-'));
+    try {
+        const env = { ...process.env };
+        delete env.TERM;
+        const run = spawnSync(program(game), [], {
+            cwd: folder, env, input: commands.map(c => c + '\n').join(''), maxBuffer: 1 << 26,
+        });
+        if (run.status !== 0)
+            throw new Error(`plain-mode skarnwick${game} exited ${run.status}: ${run.stderr}`);
+        const frames = run.stdout.toString('latin1').split('\f\n').slice(0, -1)
+            .map(frame => frame.split('\n').slice(0, Height));
+        let save = null;
+        try {
+            save = readFileSync(join(folder, `save.sk${game}`));
+        } catch (e) { /* no save made */ }
+        return { frames, save };
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+// A static server for the pages folder on a free port of 127.0.0.1.
+export async function serve() {
+    const server = createServer((request, response) => {
+        const path = normalize(join(pages, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+        let size = -1;
+        try {
+            if (path.startsWith(pages + sep))
+                size = statSync(path).isFile() ? statSync(path).size : -1;
+        } catch (e) { /* missing */ }
+        if (size < 0) {
+            response.writeHead(404).end();
+            return;
+        }
+        const type = path.endsWith('.html') ? 'text/html; charset=utf-8' : 'application/octet-stream';
+        response.writeHead(200, { 'Content-Type': type, 'Content-Length': size });
+        createReadStream(path).pipe(response);
+    });
+    await new Promise(done => server.listen(0, '127.0.0.1', done));
+    return {
+        url: name => `http://127.0.0.1:${server.address().port}/${name}`,
+        close: () => new Promise(done => server.close(done)),
+    };
+}
+
+export function pageFile(game) {
+    return 'file://' + join(pages, `skarnwick${game}.html`);
+}
+
+// Debian's Chromium as found on PATH; the registry's own browser download is
+// never used.
+export function chromiumPath() {
+    for (const name of ['chromium', 'chromium-browser']) {
+        try {
+            return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+        } catch (e) { /* try the next name */ }
+    }
+    throw new Error('no chromium on PATH');
+}
+
+export function launch() {
+    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+    return chromium.launch({ executablePath: chromiumPath(), args });
+}
+
+// Opens a game page and waits for its first screen.
+export async function open(context, url) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', error => errors.push(error.message));
+    page.errors = errors;
+    await page.goto(url);
+    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+    return page;
+}
+
+export function frames(page) {
+    return page.$eval('#screen', screen => Number(screen.dataset.frames || 0));
+}
+
+// The 21 rows as the page holds them, each exactly as its text content reads.
+export function rows(page) {
+    return page.$$eval('#screen > div', all => all.map(row => row.textContent));
+}
+
+export function trimmed(screenRows) {
+    return screenRows.map(row => row.replace(/ +$/, ''));
+}
+
+// Waits until the page has presented more frames than `before`.
+export async function framed(page, before) {
+    await page.waitForFunction(count => Number(document.getElementById('screen').dataset.frames) > count,
+                               before, { polling: 'raf', timeout: 10000 });
+}
+
+// Types a command key by key and presses Enter; answers once its screen is drawn.
+export async function command(page, text) {
+    await page.keyboard.type(text);
+    const before = await frames(page);
+    await page.keyboard.press('Enter');
+    await framed(page, before);
+}
