@@ -10,7 +10,7 @@ endif()
 include(GNUInstallDirs)
 
 # The date printed at the foot of both manual pages: the day they last changed.
-set(SKARNWICK_MANUAL_DATE 2026-12-22)
+set(SKARNWICK_MANUAL_DATE 2026-12-23)
 set(SKARNWICK_MAINTAINER "Skarnwick developers <skarnwick@example.org>"
     CACHE STRING "Maintainer named in the Debian package")
 
@@ -115,7 +115,8 @@ bringing five relics back to the room where you started.
 Commands are typed sentences or verb and noun; the digit keys walk as laid
 out on the keypad, and a mouse click on the menu bar runs its commands.
 When input or output is not a terminal, the games run in a plain text
-mode for pipes, scripts and screen readers.")
+mode for pipes and scripts, and a screen-reader mode tells the game line by
+line for screen readers and braille displays.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -46,7 +46,11 @@ void usage(std::ostream& to, const std::string& name)
        << "  --screen-reader  line by line for screen readers and braille displays\n"
        << "  --save-dir DIR   save and resume in DIR, made when missing\n"
        << "  --data-saves     save and resume in your data folder, made when missing\n"
+#ifdef _WIN32
+       << "  --help, /?       show this help and exit\n"
+#else
        << "  --help           show this help and exit\n"
+#endif
        << "  --version        show the title and version and exit\n";
 }
 

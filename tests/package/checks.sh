@@ -118,13 +118,15 @@ manual_tells_the_game() { # manual page, game number; after learn_game
     local page=$1 n=$2 text
     text=$(MANWIDTH=80 man -P cat -l "$page" 2> /dev/null | col -b)
     local section
-    for section in NAME SYNOPSIS DESCRIPTION 'HOW TO PLAY' 'PLAIN MODE' FILES 'EXIT STATUS' 'SEE ALSO'; do
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'HOW TO PLAY' 'PLAIN MODE' 'SCREEN-READER MODE' \
+        ENVIRONMENT FILES 'EXIT STATUS' 'SEE ALSO'; do
         grep -qx "$section" <<< "$text" || { echo "no section $section"; return 1; }
     done
     local want
     for want in "skarnwick$n - $title, a text adventure" \
         "skarnwick$(other_game "$n")(6)" "$save_file" "the $start_room," \
-        "8 north" "printf 'score\\n' | skarnwick$n"; do
+        "8 north" "printf 'score\\n' | skarnwick$n" "skarnwick$n --data-saves" \
+        "--save-dir dir" "--screen-reader" "XDG_DATA_HOME"; do
         grep -qF -- "$want" <<< "$text" || { echo "the page does not say: $want"; return 1; }
     done
 }
@@ -164,13 +166,32 @@ menu_entry_is_right() { # prefix folder, game number; after learn_game
 Type|Application
 Name|$title
 Comment|$tagline
-Exec|$game
+Exec|$game --data-saves
 TryExec|$game
 Icon|$game
 Terminal|true
 Categories|Game;AdventureGame;
 EOF
     [ -x "$1/bin/$game" ] || { echo "Exec names $game, which is not installed"; return 1; }
+}
+
+menu_entry_saves_in_the_data_folder() { # prefix folder, game number; after learn_game
+    # The entry's command line, started as a menu does (in the home folder),
+    # with the installed program: it saves in ~/.local/share/skarnwick, or in
+    # $XDG_DATA_HOME/skarnwick when that is set, and never in the home folder.
+    local exec home="$scratch/home" data
+    exec=$(desktop_value "$1/share/applications/skarnwick$2.desktop" Exec)
+    local -a command
+    read -r -a command <<< "$exec"
+    command[0]="$1/bin/${command[0]}"
+    for data in "" "$scratch/xdg"; do
+        rm -rf "$home" "$scratch/xdg" && mkdir "$home"
+        (cd "$home" && printf 'save\n' | env -u TERM HOME="$home" XDG_DATA_HOME="$data" \
+            "${command[@]}" > "$scratch/menu.txt" 2>&1) || { echo "'$exec' failed:"; cat "$scratch/menu.txt"; return 1; }
+        local want="${data:-$home/.local/share}/skarnwick/$save_file"
+        [ -f "$want" ] || { echo "'$exec' with XDG_DATA_HOME='$data' did not save $want"; return 1; }
+        [ -z "$(ls -A "$home" | grep -vx .local)" ] || { echo "'$exec' left in the home folder: $(ls -A "$home")"; return 1; }
+    done
 }
 
 png_header() { # file: "width height depth colour-type" from the IHDR chunk
@@ -207,6 +228,7 @@ check_tree() { # label, prefix folder: every installed file of both games
         check "$label: skarnwick$n manual tells this game" manual_tells_the_game "$page" "$n"
         check "$label: skarnwick$n manual lists the game's areas" manual_areas_are_the_games "$page" "$bin"
         check "$label: skarnwick$n menu entry" menu_entry_is_right "$prefix" "$n"
+        check "$label: skarnwick$n menu entry saves in the data folder" menu_entry_saves_in_the_data_folder "$prefix" "$n"
         check "$label: skarnwick$n icons" icons_are_right "$prefix" "$n"
     done
 }

@@ -1,0 +1,67 @@
+# The command line of the Windows programs under Wine: the same options as on
+# Linux with "/?" for help as well, the same errors and exit statuses, the
+# screen-reader and plain modes giving the Linux program's text (with the
+# console's "\r\n" line ends), and --save-dir making its folder.
+# Needs WINEPREFIX set up and a wineserver running (scripts/test-windows.sh).
+# Usage: bash options.sh <windows build dir> <linux build dir>
+set -u
+windows=$(realpath "$1")
+linux=$(realpath "$2")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+run() { # name, program and arguments...; input on standard input
+    local name=$1
+    shift
+    timeout 60 "$@" > "$name.out" 2> "$name.err"
+    echo $? > "$name.status"
+    tr -d '\r' < "$name.out" > "$name.txt"
+}
+
+for n in 1 2; do
+    exe="$windows/skarnwick$n.exe"
+    elf="$linux/skarnwick$n"
+    run win wine "$exe" --version < /dev/null
+    [ "$(cat win.txt)" = "$("$elf" --version)" ] || fail "game $n --version: '$(cat win.txt)'"
+    [ "$(cat win.status)" = 0 ] || fail "game $n --version: exit status $(cat win.status)"
+
+    run help wine "$exe" --help < /dev/null
+    run slash wine "$exe" /? < /dev/null
+    [ "$(cat slash.status)" = 0 ] || fail "game $n /?: exit status $(cat slash.status)"
+    cmp -s help.txt slash.txt || fail "game $n: /? and --help differ"
+    grep -q '^  --help, /?  ' slash.txt || fail "game $n: the help does not list /?"
+    # Apart from that line, the help is the Linux one.
+    diff <(grep -v -- '^  --help' slash.txt) <("$elf" --help | grep -v -- '^  --help') > /dev/null ||
+        fail "game $n: the help differs from the Linux program's"
+
+    run bad wine "$exe" --bogus < /dev/null
+    [ "$(cat bad.status)" = 2 ] || fail "game $n --bogus: exit status $(cat bad.status), want 2"
+    [ "$(tr -d '\r' < bad.err | head -n 1)" = "skarnwick$n: unknown option '--bogus'" ] ||
+        fail "game $n --bogus: '$(head -n 1 bad.err)'"
+    [ -s bad.out ] && fail "game $n --bogus: something on standard output"
+
+    # The same text as on Linux in both modes, piped.
+    for mode in --screen-reader --plain; do
+        printf 'get\nhelp\n\n8\nscore\n' | run mode wine "$exe" "$mode"
+        printf 'get\nhelp\n\n8\nscore\n' | "$elf" "$mode" > linux.txt
+        [ "$(cat mode.status)" = 0 ] || fail "game $n $mode: exit status $(cat mode.status)"
+        cmp -s mode.txt linux.txt || { fail "game $n $mode: other text than the Linux program's"; diff mode.txt linux.txt | head -n 8; }
+    done
+
+    rm -rf sub
+    printf 'save\n' | run save wine "$exe" --save-dir 'sub\deeper'
+    [ -f "sub/deeper/save.sk$n" ] || fail "game $n --save-dir: no save in the folder made: $(grep -a '^>' save.txt)"
+done
+
+if [ "$failures" -eq 0 ]; then
+    echo "options under Wine: all checks passed"
+    exit 0
+fi
+exit 1
