@@ -265,13 +265,27 @@ def play(program, route_file, tests):
 
 
 def digit_walk_and_death(program):
-    """A digit alone walks; a death ends on the failure line; end of input exits 0."""
+    """Save, new and resume; a digit alone walks; a death ends on the failure
+    line; end of input exits 0."""
     t = Terminal(program, tempfile.mkdtemp())
     try:
         t.read_until((b"> ",))
         lines = t.type("get crowbar")
         if lines[0] != "Took crowbar.":
             fail(f"get crowbar: {lines}")
+        # Save, a new game and a resume: the room is told again after both.
+        if t.type("save") != ["Your game has been saved."]:
+            fail("save told more than its reply")
+        lines = t.type("new")
+        if lines[:2] != ["Skarnwick 1: Duskmere - 1.0. Use help for info.",
+                         "Good luck on your quest! Unlocked fast-travel to the start."] \
+                or lines[2] != "Start Shed (fast node): N." or lines[-2:] != [
+                    "See strong crowbar.", "Weight 0/6. Carrying nothing."]:
+            fail(f"new: {lines}")
+        lines = t.type("resume")
+        if lines[0] != "Your game has been resumed." or lines[1] != "Start Shed (fast node): N." \
+                or lines[-1] != "Weight 1/6. Carrying strong crowbar." or len(lines) != 4:
+            fail(f"resume: {lines}")
         lines = t.type("8")
         if lines[:2] != ["Moved north.", "Garden Gravel: S, W, NW."]:
             fail(f"digit 8 did not walk north: {lines}")
