@@ -107,8 +107,12 @@ std::optional<int> read_options(int argc, const char* const* argv, Options& opti
             option = arg.substr(0, arg.find('='));
             value = arg.substr(arg.find('=') + 1);
         }
-        if (option != "--save-dir" && value)
-            return wrong("option '" + std::string(option) + "' takes no value");
+        if (value && option != "--save-dir") {
+            for (const char* flag : {"--help", "--version", "--plain", "--screen-reader", "--data-saves"})
+                if (option == flag)
+                    return wrong("option '" + std::string(option) + "' takes no value");
+            return wrong("unknown option '" + std::string(arg) + "'");
+        }
 
         if (arg == "--help" || arg == "-h"
 #ifdef _WIN32

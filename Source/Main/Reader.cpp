@@ -2,10 +2,11 @@
 // moves, no colours, no menu bar, and the terminal keeps its own line editing
 // and echo. Each line read goes to the game key by key through the same rules
 // as typing on the screen, and after each command only what a sighted player
-// would read anew is written, as plain lines: the reply, the room when it
-// changed, the items lying there when they changed, a short status line with
-// what changed in it, and the prompt. A room whose exits change is told again. An empty line reads the room, the items
-// and the whole status again. Help and the endings are written as their text.
+// would read anew is written, as plain lines: the reply, the room when it or
+// its exits changed, the items lying there when they changed, a short status
+// line with what changed in it, and the prompt. An empty line reads the room,
+// the items and the whole status again. Help and the endings are written as
+// their text.
 #include "Reader.h"
 
 #include <array>

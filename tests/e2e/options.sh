@@ -33,6 +33,7 @@ cases=(
     "save-dir without a folder#--save-dir#2##skarnwick1: option '--save-dir' needs a folder"
     "save-dir with an empty folder#--save-dir=#2##skarnwick1: option '--save-dir' needs a folder"
     "value on an option without one#--plain=yes#2##skarnwick1: option '--plain' takes no value"
+    "unknown option with a value#--bogus=yes#2##skarnwick1: unknown option '--bogus=yes'"
     "two modes#--plain --screen-reader#2##skarnwick1: --plain and --screen-reader cannot be used together"
     "two save folders#--save-dir d --data-saves#2##skarnwick1: --save-dir and --data-saves cannot be used together"
     "a folder that is a file#--save-dir afile#2##skarnwick1: cannot save in 'afile': *"
