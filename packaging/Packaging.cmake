@@ -100,6 +100,33 @@ volcano."
     OTHER skarnwick1
     AREAS archive barracks core dam lab mess mine quarry ruins sanctum start volcano)
 
+# The package's own documents, as Debian keeps them: the licence in the
+# machine-readable copyright format (the text of LICENSE, each line indented,
+# blank lines as "."), and the changelog, compressed without a time stamp.
+set(docs_out ${packaging_out}/doc)
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE licence_lines)
+# Everything after the copyright line is the licence itself.
+list(FIND licence_lines "Copyright (c) 2026 The Skarnwick authors" copyright_at)
+math(EXPR first_term "${copyright_at} + 2")
+list(SUBLIST licence_lines ${first_term} -1 licence_lines)
+set(SKARNWICK_LICENSE_TEXT "")
+foreach(line IN LISTS licence_lines)
+    if(line STREQUAL "")
+        set(line ".")
+    endif()
+    string(APPEND SKARNWICK_LICENSE_TEXT " ${line}\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" SKARNWICK_LICENSE_TEXT "${SKARNWICK_LICENSE_TEXT}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${docs_out}/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${docs_out}/changelog @ONLY)
+add_custom_command(OUTPUT ${docs_out}/changelog.gz
+    COMMAND ${SKARNWICK_GZIP} -9nkf changelog
+    WORKING_DIRECTORY ${docs_out}
+    DEPENDS ${docs_out}/changelog
+    COMMENT "Compressing the package's changelog")
+add_custom_target(skarnwick_changelog ALL DEPENDS ${docs_out}/changelog.gz)
+install(FILES ${docs_out}/copyright ${docs_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/skarnwick)
+
 # The Debian package: both games in one, installed under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skarnwick)

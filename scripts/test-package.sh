@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" desktop-file-utils man-db groff-base mandoc dpkg-dev binutils
+install_missing "${BUILD_PACKAGES[@]}" desktop-file-utils man-db groff-base mandoc dpkg-dev binutils lintian
 
 build="$root/build/package"
 stage="$root/build/stage"

@@ -98,7 +98,7 @@ modes_are_right() { # prefix folder
     while read -r f; do
         [ -e "$1/$f" ] || { echo "$f is missing"; ok=1; continue; }
         mode=$(stat -c %a "$1/$f")
-        case $f in bin/*) want=755 ;; *) want=644 ;; esac
+        case $f in games/*) want=755 ;; *) want=644 ;; esac
         [ "$mode" = "$want" ] || { echo "$f has mode $mode, want $want"; ok=1; }
     done < <(expected_files "")
     return $ok
@@ -119,7 +119,7 @@ manual_tells_the_game() { # manual page, game number; after learn_game
     text=$(MANWIDTH=80 man -P cat -l "$page" 2> /dev/null | col -b)
     local section
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'HOW TO PLAY' 'PLAIN MODE' 'SCREEN-READER MODE' \
-        ENVIRONMENT FILES 'EXIT STATUS' 'SEE ALSO'; do
+        ENVIRONMENT FILES 'EXIT STATUS' COPYRIGHT 'SEE ALSO'; do
         grep -qx "$section" <<< "$text" || { echo "no section $section"; return 1; }
     done
     local want
@@ -172,7 +172,7 @@ Icon|$game
 Terminal|true
 Categories|Game;AdventureGame;
 EOF
-    [ -x "$1/bin/$game" ] || { echo "Exec names $game, which is not installed"; return 1; }
+    [ -x "$1/games/$game" ] || { echo "Exec names $game, which is not installed"; return 1; }
 }
 
 menu_entry_saves_in_the_data_folder() { # prefix folder, game number; after learn_game
@@ -183,7 +183,7 @@ menu_entry_saves_in_the_data_folder() { # prefix folder, game number; after lear
     exec=$(desktop_value "$1/share/applications/skarnwick$2.desktop" Exec)
     local -a command
     read -r -a command <<< "$exec"
-    command[0]="$1/bin/${command[0]}"
+    command[0]="$1/games/${command[0]}"
     for data in "" "$scratch/xdg"; do
         rm -rf "$home" "$scratch/xdg" && mkdir "$home"
         (cd "$home" && printf 'save\n' | env -u TERM HOME="$home" XDG_DATA_HOME="$data" \
@@ -220,7 +220,7 @@ check_tree() { # label, prefix folder: every installed file of both games
     local label=$1 prefix=$2 n
     check "$label: files have their modes" modes_are_right "$prefix"
     for n in 1 2; do
-        local bin="$prefix/bin/skarnwick$n" page="$prefix/share/man/man6/skarnwick$n.6.gz"
+        local bin="$prefix/games/skarnwick$n" page="$prefix/share/man/man6/skarnwick$n.6.gz"
         check "$label: skarnwick$n plays a piped game" plays_piped "$bin" 'score\n' \
             'Drop 5 more relics at the start.'
         check "$label: skarnwick$n shows its title, tagline and save file" learn_game "$bin"
@@ -279,13 +279,32 @@ contents_are_right() { # deb
     if awk '{ print $6 }' <<< "$listing" | grep -v '^\./usr/'; then echo "entries outside /usr"; return 1; fi
 }
 
+lintian_is_silent() { # deb
+    # Every tag counts, pedantic and informational ones too.
+    local out
+    out=$(lintian --pedantic --display-info --display-experimental --tag-display-limit 0 "$1" 2>&1 |
+        grep -v '^running with root privileges is not recommended!$')
+    [ -z "$out" ] || { echo "$out"; return 1; }
+}
+
+licence_is_shipped() { # unpacked package root
+    local doc="$1/usr/share/doc/skarnwick"
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" &&
+        grep -qx 'Copyright: 2026 The Skarnwick authors' "$doc/copyright" &&
+        grep -qx 'License: Expat' "$doc/copyright" || { echo "copyright file:"; cat "$doc/copyright"; return 1; }
+    zcat "$doc/changelog.gz" | head -n 1 | grep -q "^skarnwick ($version) " ||
+        { echo "changelog does not start with this version"; return 1; }
+}
+
 check_deb() { # deb, version, folder with the built programs
+    check "deb: lintian reports nothing" lintian_is_silent "$1"
     check "deb: metadata" metadata_is_right "$1" "$2"
     check "deb: depends on the programs' libraries" depends_on_the_programs_libraries "$1" "$3"
     check "deb: contents" contents_are_right "$1"
     rm -rf "$scratch/deb" && mkdir "$scratch/deb"
     check "deb: unpacks" dpkg-deb -x "$1" "$scratch/deb"
     check "deb: unpacked tree holds exactly the files" holds_exactly_the_files "$scratch/deb" usr/
+    check "deb: licence and changelog" licence_is_shipped "$scratch/deb"
     check_tree deb "$scratch/deb/usr"
 }
 
@@ -301,8 +320,16 @@ installed_version_is() { # version
     [ "$status" = "install ok installed $1" ] || { echo "$status"; return 1; }
 }
 
+# Debian's games live in /usr/games, which is on the path of ordinary users
+# (root's path leaves it out).
+user_path() {
+    sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs
+}
+
 found_on_path() { # game
-    [ "$(command -v "$1")" = "/usr/bin/$1" ] || { echo "$1 is '$(command -v "$1")'"; return 1; }
+    local found
+    found=$(PATH=$(user_path) command -v "$1")
+    [ "$found" = "/usr/games/$1" ] || { echo "$1 is '$found' on a user's path '$(user_path)'"; return 1; }
 }
 
 man_finds() { # game
@@ -332,9 +359,9 @@ check_installed() { # deb, version
     for n in 1 2; do
         check "installed: skarnwick$n is on the path" found_on_path "skarnwick$n"
     done
-    check "installed: skarnwick1 plays a piped game" plays_piped skarnwick1 'get\nscore\n' \
+    check "installed: skarnwick1 plays a piped game" plays_piped /usr/games/skarnwick1 'get\nscore\n' \
         'Took crowbar.' 'Drop 5 more relics at the start.'
-    check "installed: skarnwick2 plays a piped game" plays_piped skarnwick2 'e\nw\nscore\n' \
+    check "installed: skarnwick2 plays a piped game" plays_piped /usr/games/skarnwick2 'e\nw\nscore\n' \
         'Moved east.' 'Moved west.' 'Drop 5 more relics at the start.'
     for n in 1 2; do
         check "installed: skarnwick$n menu entry is valid" desktop-file-validate \
