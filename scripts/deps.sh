@@ -22,3 +22,6 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev tmux python3)
 WEB_PACKAGES=(emscripten chromium nodejs)
 # Some builds of nodejs bring npm with them and conflict with Debian's package.
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+# What a release (scripts/release.sh) needs in addition: the Debian package's
+# tools, the Windows cross compiler and the archivers.
+RELEASE_PACKAGES=(dpkg-dev binutils g++-mingw-w64-x86-64 zip tar gzip)
