@@ -5,7 +5,7 @@
 #   skarnwick-<version>-linux-x86_64.tar.gz     both programs, their manual pages,
 #                                               README.md and LICENSE; the C++
 #                                               runtime linked in, so it needs
-#                                               nothing but glibc
+#                                               nothing but glibc 2.34 or later
 #   skarnwick-<version>-windows-x86_64.zip      both .exe files, README.txt and
 #                                               LICENSE.txt with CRLF line ends
 #   skarnwick-<version>-web.zip                 the two pages and an index page
@@ -77,7 +77,7 @@ cp "$work/deb"/skarnwick_"$version"_*.deb "$dist/"
 echo "=== Linux archive"
 release_build "$work/linux" -DSKARNWICK_STATIC_RUNTIME=ON
 top="$work/linux-stage/skarnwick-$version-linux-x86_64"
-stage "$top" 755 "$work/linux/skarnwick1" "$work/linux/skarnwick2"
+stage "$top" 755 -s "$work/linux/skarnwick1" "$work/linux/skarnwick2"
 stage "$top" 644 "$work/linux/packaging/skarnwick1.6" "$work/linux/packaging/skarnwick2.6" \
     README.md LICENSE
 settle "$work/linux-stage"
@@ -86,7 +86,8 @@ tarball "$work/linux-stage" "skarnwick-$version-linux-x86_64" "$dist/skarnwick-$
 echo "=== Windows archive"
 release_build "$work/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
 top="$work/windows-stage/skarnwick-$version-windows-x86_64"
-stage "$top" 644 "$work/windows/skarnwick1.exe" "$work/windows/skarnwick2.exe"
+stage "$top" 644 -s --strip-program=x86_64-w64-mingw32-strip \
+    "$work/windows/skarnwick1.exe" "$work/windows/skarnwick2.exe"
 crlf README.md "$top/README.txt"
 crlf LICENSE "$top/LICENSE.txt"
 chmod 644 "$top"/*.txt
