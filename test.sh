@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the debug build, the sanitizer build
 # (AddressSanitizer and UndefinedBehaviorSanitizer), a short run of the
 # benchmarks in the release build, and the checks of the other platforms and
-# of packaging where their scripts are present.
+# of packaging and of a release where their scripts are present.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -20,7 +20,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 build/release/bench/game1_bench --benchmark_min_time=0.01
 
-for extra in windows fuzz valgrind package web; do
+for extra in windows fuzz valgrind package web release; do
     if [ -f "scripts/test-$extra.sh" ]; then
         echo "=== $extra"
         bash "scripts/test-$extra.sh"

@@ -13,6 +13,7 @@ root=$(pwd)
 install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" lintian wine wine64 unzip
 
 . tests/package/checks.sh
+summary_label=release
 version=$(sed -n 's/^project(Skarnwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 work=$(mktemp -d)
 cleanup() {

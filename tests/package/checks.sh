@@ -27,7 +27,7 @@ check() { # name, command...: runs the command and counts its outcome
 }
 
 package_summary() {
-    echo "package: $passed passed, $failed failed"
+    echo "${summary_label:-package}: $passed passed, $failed failed"
     rm -rf "$scratch"
     [ "$failed" -eq 0 ]
 }

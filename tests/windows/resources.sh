@@ -52,6 +52,8 @@ for n in 1 2; do
         grep -qF "$field${titles[$((n - 1))]}" <<< "$version" ||
             fail "skarnwick$n.exe: version information lacks $field '${titles[$((n - 1))]}'"
     done
+    grep -qF "LegalCopyrightCopyright (c) 2026 The Skarnwick authors. MIT licence." <<< "$version" ||
+        fail "skarnwick$n.exe: version information names no copyright and licence"
 
     imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
     for dll in $imports; do
