@@ -96,6 +96,8 @@ zipped "$work/windows-stage" "$dist/skarnwick-$version-windows-x86_64.zip"
 
 if grep -q '"name": *"web"' CMakePresets.json; then
     echo "=== web archive"
+    # Emscripten's tools look for Debian's JavaScript modules here.
+    export NODE_PATH=/usr/share/nodejs
     cmake --preset web -B "$work/web" -DSKARNWICK_TESTS=OFF > /dev/null
     cmake --build "$work/web" -j "$jobs" > /dev/null
     top="$work/web-stage"
