@@ -130,6 +130,18 @@ TEST(Parser, NamingAPartNamesItsContainer)
     EXPECT_EQ(run("get water"), "Took bottle.");
 }
 
+TEST(Parser, APartInAContainerThatIsNotHereNamesItself)
+{
+    // The oil poured into the lantern is still the drum's oil while the lantern
+    // lies elsewhere.
+    new_world();
+    player.loc = Cottage;
+    item[Lantern].Part.first[&item[Oil]] = true;
+    ASSERT_FALSE(item[Lantern].present());
+    EXPECT_EQ(run("get oil"), "Oil: use right container.");
+    EXPECT_EQ(player.noun[0], &item[Oil]);
+}
+
 TEST(ParserDeath, EmptyLineAndBadVerbsAreProgramDefects)
 {
     new_world();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "Game1Ids.h"
 #include "Save.h"
 #include "SaveWorld.h"
 #include "TestSupport.h"
@@ -170,6 +171,12 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
     ASSERT_EQ(player.load, carried);
     ASSERT_GE(carried, 1u);
 
+    auto with_all = [&](std::initializer_list<std::pair<size_t, uint32_t>> changes) {
+        std::vector<std::string> v = values;
+        for (const auto& [at, value] : changes)
+            v.at(at) = std::to_string(value);
+        return shifted(join_values(v));
+    };
     auto with = [&](size_t at, std::string value) {
         std::vector<std::string> v = values;
         v.at(at) = std::move(value);
@@ -180,9 +187,16 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
     more.push_back("0");
     const uint32_t lying = 10; // the crowbar, used up; never carried in this file
     ASSERT_NE(values[item_at(lying)], "61");
-    // The page still lies hidden in the safe.
-    ASSERT_EQ(values[item_at(17)], std::to_string(Room_End));
-    ASSERT_EQ(values[item_at(43) + 1], "0");
+    // The page still lies hidden in the safe and the sickle in the altar; the
+    // tinderbox is out of the nest, which is gone like the cupboard.
+    const std::string nowhere = std::to_string(Room_End);
+    ASSERT_EQ(values[item_at(g1::Page)], nowhere);
+    ASSERT_EQ(values[item_at(g1::Safe) + 1], "0");
+    ASSERT_EQ(values[item_at(g1::Sickle)], nowhere);
+    ASSERT_NE(values[item_at(g1::Altar)], nowhere);
+    ASSERT_EQ(values[item_at(g1::Tinderbox)], "61");
+    ASSERT_EQ(values[item_at(g1::Nest)], nowhere);
+    ASSERT_EQ(values[item_at(g1::Cupboard)], nowhere);
 
     struct Case {
         std::string what, bytes;
@@ -212,7 +226,15 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
         {"load one less than carried", with(player_at() + 1, std::to_string(carried - 1))},
         {"an item carried without load", with(item_at(lying), std::to_string(Carried))},
         {"a name this game never gives", with(item_at(7) + 2, "2")},
-        {"a hidden item out while its holder still hides it", with(item_at(17), "44")},
+        // A hidden item out while its holder still hides it: a row for each holder.
+        {"the sling out of the shut cupboard", with_all({{item_at(g1::Cupboard), g1::Loft}, {item_at(g1::Sling), g1::Loft}})},
+        {"the tinderbox out of the nest still in the tree", with(item_at(g1::Nest), std::to_string(g1::Branches))},
+        {"the sickle out before the ritual", with(item_at(g1::Sickle), std::to_string(g1::Ravine))},
+        {"the page out of the whole safe", with(item_at(g1::Page), std::to_string(g1::Roof))},
+        {"the page out of the whole safe, the tinderbox spent",
+         with_all({{item_at(g1::Page), g1::Roof}, {item_at(g1::Tinderbox), Room_End}, {player_at() + 1, carried - 1}})},
+        {"the page out of the broken safe, the tinderbox unspent",
+         with_all({{item_at(g1::Page), g1::Roof}, {item_at(g1::Safe) + 1, 1}})},
         {"not shifted", good},
         {"a line end after the shifted text", shifted(good) + "\n"},
         {"shifted twice", shifted(shifted(good))},

@@ -103,12 +103,23 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
     play_route_steps(steps_through("get potion"));
     const std::string good = save_text();
     const std::vector<std::string> values = split_values(good);
-    auto with = [&](size_t at, std::string value) {
+    auto with_all = [&](std::initializer_list<std::pair<size_t, uint32_t>> changes) {
         std::vector<std::string> v = values;
-        v.at(at) = std::move(value);
+        for (const auto& [at, value] : changes)
+            v.at(at) = std::to_string(value);
         return shifted(join_values(v));
     };
+    auto with = [&](size_t at, std::string value) { return with_all({{at, static_cast<uint32_t>(std::stoul(value))}}); };
     std::vector<std::string> fewer(values.begin(), values.end() - 1);
+
+    // Every holder has let its hidden item go, and the furnace made the diamond.
+    auto at = [](const char* word) { return item_at(static_cast<uint32_t>(item_by_word(word) - item.data())); };
+    const std::string nowhere = std::to_string(Room_End);
+    for (const char* holder : {"crusher", "locker", "orc", "statues", "furnace"})
+        ASSERT_EQ(values[at(holder)], nowhere) << holder;
+    ASSERT_NE(values[at("coal")], nowhere);
+    ASSERT_EQ(values[at("coal") + 1], "1");
+    ASSERT_EQ(values[at("boots")], "61");
 
     struct Case {
         std::string what, bytes;
@@ -119,6 +130,13 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
         {"the potion's name past its last word", with(item_at(6) + 2, std::to_string(item[6].Word.first.size()))},
         {"the staff's state past its last", with(item_at(4) + 1, "2")},
         {"the potion named ahead of its state", with(item_at(6) + 2, "2")},
+        {"the amber called by another of its words", with(at("amber") + 2, "1")},
+        // A hidden item out while its holder still hides it: a row for each holder.
+        {"the diamond out of the crusher still standing", with(at("crusher"), "33")},
+        {"the dynamite out of the shut locker", with_all({{at("locker"), 41}, {at("dynamite"), 16}})},
+        {"the match box out of the orc still lying there", with_all({{at("orc"), 2}, {at("matches"), 2}})},
+        {"the boots out while the statues stand", with(at("statues"), "46")},
+        {"the diamond made while the furnace stands", with(at("furnace"), "20")},
         {"the Mosaic's east exit past Room_End", with(exits_at() + 2, std::to_string(Room_End + 1))},
         {"unlocked not a flag", with(areas_at() + Start, "2")},
         {"load not the carried count", with(player_at() + 1, std::to_string(player.load + 1))},
