@@ -53,6 +53,7 @@ win::Record mirror(const INPUT_RECORD& record)
         out.y = mouse.dwMousePosition.Y;
         out.buttons = mouse.dwButtonState;
         out.flags = mouse.dwEventFlags;
+        out.keys = mouse.dwControlKeyState;
     }
     return out;
 }

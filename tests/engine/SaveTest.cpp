@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <functional>
 #ifndef _WIN32
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -356,10 +359,43 @@ TEST(SaveFailure, ASaveNameTakenByAFolderIsAWriteError)
 }
 
 #ifndef _WIN32
+// Saves as a player without root's rights: root writes into any folder, so
+// under root (as in CI) the save is made by a child process that has become
+// the nobody account. The child starts in the current folder, so it needs no
+// right to the folders above it.
+std::string save_unprivileged()
+{
+    if (geteuid() != 0)
+        return run("save");
+    int reply_pipe[2];
+    if (pipe(reply_pipe) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(reply_pipe[0]);
+        const passwd* nobody = getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0 || geteuid() == 0)
+            _exit(2);
+        const std::string reply = run("save");
+        const bool sent = write(reply_pipe[1], reply.data(), reply.size()) == ssize_t(reply.size());
+        _exit(sent ? 0 : 3);
+    }
+    close(reply_pipe[1]);
+    std::string reply;
+    char buffer[256];
+    for (ssize_t n; (n = read(reply_pipe[0], buffer, sizeof buffer)) > 0;)
+        reply.append(buffer, static_cast<size_t>(n));
+    close(reply_pipe[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not save as nobody: " << status;
+    return reply;
+}
+
 TEST(SaveFailure, AFolderWithoutWritePermissionKeepsTheEarlierSave)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     ScratchDir dir;
     play_route_steps(20);
     ASSERT_EQ(run("save"), Saved);
@@ -367,7 +403,7 @@ TEST(SaveFailure, AFolderWithoutWritePermissionKeepsTheEarlierSave)
     run("e");
     fs::permissions(".", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    const std::string reply = run("save");
+    const std::string reply = save_unprivileged();
     fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(reply, Write_Error);
     EXPECT_EQ(file_bytes("save.sk1"), earlier);

@@ -24,7 +24,7 @@ Record key(uint8_t ch, bool down = true, uint16_t repeat = 1)
     return r;
 }
 
-Record mouse(int x, int y, uint32_t buttons, uint32_t flags = 0)
+Record mouse(int x, int y, uint32_t buttons, uint32_t flags = 0, uint32_t keys = 0)
 {
     Record r;
     r.kind = Record::Kind::Mouse;
@@ -32,6 +32,7 @@ Record mouse(int x, int y, uint32_t buttons, uint32_t flags = 0)
     r.y = y;
     r.buttons = buttons;
     r.flags = flags;
+    r.keys = keys;
     return r;
 }
 
@@ -117,6 +118,8 @@ protected:
 TEST_F(WindowsClicks, OnlyTheLeftButtonAloneOnALabelClicks)
 {
     using con::win::Double_Click, con::win::Mouse_Moved, con::win::Mouse_Wheeled;
+    using con::win::Left_Alt_Pressed, con::win::Left_Ctrl_Pressed, con::win::Right_Alt_Pressed,
+        con::win::Right_Ctrl_Pressed, con::win::Shift_Pressed;
     constexpr uint32_t Left = con::Left_Button, Right = con::Right_Button, Middle = con::Middle_Button;
     struct Case {
         const char* name;
@@ -140,6 +143,14 @@ TEST_F(WindowsClicks, OnlyTheLeftButtonAloneOnALabelClicks)
         {"column 79", mouse(79, 0, Left), {}},
         {"beyond the bar", mouse(80, 0, Left), {}},
         {"a label's column on row 1", mouse(21, 1, Left), {}},
+        {"with Shift held", mouse(21, 0, Left, 0, Shift_Pressed), {}},
+        {"with the left Ctrl held", mouse(21, 0, Left, 0, Left_Ctrl_Pressed), {}},
+        {"with the right Ctrl held", mouse(21, 0, Left, 0, Right_Ctrl_Pressed), {}},
+        {"with the left Alt held", mouse(21, 0, Left, 0, Left_Alt_Pressed), {}},
+        {"with the right Alt (AltGr) held", mouse(21, 0, Left, 0, Right_Alt_Pressed), {}},
+        {"a move with Shift and the left button held", mouse(76, 0, Left, Mouse_Moved, Shift_Pressed), {}},
+        {"with Num Lock, Caps Lock and Scroll Lock on", mouse(21, 0, Left, 0, 0x20 | 0x80 | 0x40), {"n"}},
+        {"with the enhanced-key bit", mouse(21, 0, Left, 0, 0x100), {"n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
