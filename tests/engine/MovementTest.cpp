@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Game1Ids.h"
+#include "CaseName.h"
 #include "TestSupport.h"
 
 using namespace g1;
@@ -46,6 +47,8 @@ const Walk walks[] = {
      "Moved up. The climb was exhausting.", Top},
 };
 
+void PrintTo(const Walk& c, std::ostream* os) { print_case(c, os); }
+
 class Walking : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(Walking, RepliesAndWhereThePlayerEnds)
@@ -59,7 +62,7 @@ TEST_P(Walking, RepliesAndWhereThePlayerEnds)
     EXPECT_EQ(player.loc, w.to) << w.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, Walking, ::testing::ValuesIn(walks));
+INSTANTIATE_TEST_SUITE_P(Moves, Walking, ::testing::ValuesIn(walks), CaseName());
 
 TEST(Movement, DeadlyBlockerKills)
 {

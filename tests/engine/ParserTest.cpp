@@ -4,6 +4,7 @@
 
 #include "Check.h"
 #include "Game1Ids.h"
+#include "CaseName.h"
 #include "TestSupport.h"
 
 using namespace g1;
@@ -52,6 +53,8 @@ const Resolution resolutions[] = {
     {"pick lantern", Apply, 0, {Lantern}},
 };
 
+void PrintTo(const Resolution& c, std::ostream* os) { print_case(c, os); }
+
 class ParserResolves : public ::testing::TestWithParam<Resolution> {};
 
 TEST_P(ParserResolves, ActPositionAndNouns)
@@ -67,7 +70,7 @@ TEST_P(ParserResolves, ActPositionAndNouns)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ParserResolves, ::testing::ValuesIn(resolutions));
+INSTANTIATE_TEST_SUITE_P(Lines, ParserResolves, ::testing::ValuesIn(resolutions), CaseName());
 
 const std::string hint = "Type a recognised item, click menu, or use numpad. Help provides more info.";
 

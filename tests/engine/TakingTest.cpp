@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Game1Ids.h"
+#include "CaseName.h"
 #include "TestSupport.h"
 
 using namespace g1;
@@ -41,6 +42,8 @@ const Case cases[] = {
      "Dropped bracelet, brick, key."},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { print_case(c, os); }
+
 class Taking : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Taking, Replies)
@@ -58,7 +61,7 @@ TEST_P(Taking, Replies)
     EXPECT_EQ(player.load, carried) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, Taking, ::testing::ValuesIn(cases));
+INSTANTIATE_TEST_SUITE_P(Commands, Taking, ::testing::ValuesIn(cases), CaseName());
 
 TEST(Taking, DroppingAWornItemTakesItOffButALitLightStaysLit)
 {

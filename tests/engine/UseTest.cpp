@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game1Ids.h"
+#include "CaseName.h"
 #include "TestSupport.h"
 
 using namespace g1;
@@ -67,6 +68,8 @@ const Use uses[] = {
     {"fixture part stays", Cottage, [] { carry({Lantern}); }, "use oil lantern", "You put the oil into the lantern."},
 };
 
+void PrintTo(const Use& c, std::ostream* os) { print_case(c, os); }
+
 class Using : public ::testing::TestWithParam<Use> {};
 
 TEST_P(Using, Replies)
@@ -80,7 +83,7 @@ TEST_P(Using, Replies)
     EXPECT_EQ(player.over, 0u) << u.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, Using, ::testing::ValuesIn(uses));
+INSTANTIATE_TEST_SUITE_P(Commands, Using, ::testing::ValuesIn(uses), CaseName());
 
 TEST(Using, CombinationUsesUpToolAndObstacle)
 {

@@ -2,6 +2,7 @@
 // the failed condition's text, the source file and the line.
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "Check.h"
 #include "TestSupport.h"
 #include "World.h"
@@ -98,6 +99,8 @@ const Defect defects[] = {
     {"an empty use message", Step::Items, [] { item[8].SetUse("", false); }, "(Use.second = Msg) != \"\"", Engine},
 };
 
+void PrintTo(const Defect& c, std::ostream* os) { print_case(c, os); }
+
 class WorldBuildDefects : public ::testing::TestWithParam<Defect> {};
 
 TEST_P(WorldBuildDefects, StopWithTheConditionText)
@@ -106,14 +109,7 @@ TEST_P(WorldBuildDefects, StopWithTheConditionText)
     EXPECT_DEATH(build_world(spoilt(d)), report(d.condition, d.file)) << d.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, WorldBuildDefects, ::testing::ValuesIn(defects),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Content, WorldBuildDefects, ::testing::ValuesIn(defects), CaseName());
 
 TEST(WorldBuild, TheRealGameBuildsAndStartsInTheStartRoom)
 {

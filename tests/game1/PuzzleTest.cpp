@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestSupport.h"
 
 namespace {
@@ -231,6 +232,8 @@ const Scene scenes[] = {
      {{"use sling harpy", "The harpy is too close to use the sling."}}, unchanged, nullptr},
 };
 
+void PrintTo(const Scene& c, std::ostream* os) { print_case(c, os); }
+
 class Game1Puzzles : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(Game1Puzzles, AnswerAsTheGameSays)
@@ -253,7 +256,7 @@ TEST_P(Game1Puzzles, AnswerAsTheGameSays)
         s.after();
 }
 
-INSTANTIATE_TEST_SUITE_P(Game1, Game1Puzzles, ::testing::ValuesIn(scenes));
+INSTANTIATE_TEST_SUITE_P(Game1, Game1Puzzles, ::testing::ValuesIn(scenes), CaseName());
 
 // The oiled lantern opens the cupboard whatever else is done, but it and the
 // oil drum are cleared away only once the bottle is out of the basement too.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestSupport.h"
 
 namespace {
@@ -60,6 +61,8 @@ const Death deaths[] = {
     {"the powder in the flame", "powder", {"fort", "s"}, "use powder flame", blast},
 };
 
+void PrintTo(const Death& c, std::ostream* os) { print_case(c, os); }
+
 class Game1Deaths : public ::testing::TestWithParam<Death> {};
 
 TEST_P(Game1Deaths, EndTheGameWithTheirMessage)
@@ -78,6 +81,6 @@ TEST_P(Game1Deaths, EndTheGameWithTheirMessage)
     EXPECT_EQ(player.loc, where);
 }
 
-INSTANTIATE_TEST_SUITE_P(Game1, Game1Deaths, ::testing::ValuesIn(deaths));
+INSTANTIATE_TEST_SUITE_P(Game1, Game1Deaths, ::testing::ValuesIn(deaths), CaseName());
 
 } // namespace

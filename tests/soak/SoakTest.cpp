@@ -207,6 +207,11 @@ private:
     int endings_ = 0;
 };
 
+std::string seed_name(const ::testing::TestParamInfo<uint64_t>& info)
+{
+    return "Seed" + std::to_string(info.param);
+}
+
 class Soak : public ::testing::TestWithParam<uint64_t> {
 protected:
     ScratchDir scratch;
@@ -219,7 +224,7 @@ TEST_P(Soak, EveryRuleHoldsAfterEveryCommand)
     RecordProperty("endings", w.endings());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range<uint64_t>(1, 17));
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range<uint64_t>(1, 17), seed_name);
 
 TEST(SoakSeed, PlaysTheSameGameEveryTime)
 {
@@ -304,6 +309,6 @@ TEST_P(TypedGame, EndsWhereTheEngineEndsAndTakesNoKeyAfterTheEnding)
         << "keys taken after the ending";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TypedGame, ::testing::Range<uint64_t>(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, TypedGame, ::testing::Range<uint64_t>(1, 9), seed_name);
 
 } // namespace
