@@ -1,8 +1,9 @@
 // Fuzzer: typed command lines. The input is read as the lines a player types;
-// each command the front end would hand over goes to parse() on a freshly
-// built world of the game this program is built for, "new", "save" and
-// "resume" included (the save file lives in a scratch folder and is removed
-// before every input, so an input always plays the same game). After every
+// each command the front end would hand over goes to parse() on a fresh world
+// of the game this program is built for (built once, and copied back before
+// every input), "new", "save" and "resume" included (the save file lives in a
+// scratch folder and is removed before every input, so an input always plays
+// the same game). After every
 // command the world's rules are checked and the screen is composed; a resume
 // must give back exactly the game last saved, and "new" a fresh game. Once the
 // game is over no further command is taken.
@@ -12,18 +13,21 @@
 #include "Frontend.h"
 #include "Harness.h"
 #include "Invariants.h"
+#include "Tables.h"
 #include "World.h"
 
 namespace {
 
 con::MemoryConsole* memory = nullptr;
-std::string fresh; // play_state() of a new game
+std::string fresh;             // play_state() of a new game
+const Tables* built = nullptr; // the world a new game starts in
 
-void check(const std::string& after)
+// The text of where it failed is made only for a finding.
+void check(size_t n, const std::string& command)
 {
     std::string fault = first_fault(*memory);
     if (!fault.empty())
-        finding(fault + ", after " + after);
+        finding(fault + ", after " + (command.empty() ? "the world build" : command_named(n, command)));
 }
 
 } // namespace
@@ -36,6 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     build_keypad();
     build_world();
     fresh = play_state();
+    built = new Tables(Tables::taken());
     return 0;
 }
 
@@ -43,15 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> commands =
         front_end_commands(std::string_view(reinterpret_cast<const char*>(data), size));
-    build_world();
+    built->lay();
     std::remove(player.Title[2].c_str());
-    check("the world build");
+    check(0, "");
     std::string saved;
     for (size_t n = 0; n < commands.size() && player.over == 0; ++n) {
         const std::string& command = commands[n];
         player.line = command;
         player.parse();
-        const std::string after = "command " + std::to_string(n) + " \"" + command + "\"";
         // Any line whose act is new, save or resume does it ("save it" saves too),
         // so the act decides, not the text.
         const bool game_act = player.verb.first == Game;
@@ -59,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             saved = play_state();
         else if (game_act && player.verb.second == 2 && player.line == "Your game has been resumed." &&
                  play_state() != saved)
-            finding("the resumed game is not the one saved, after " + after);
+            finding("the resumed game is not the one saved, after " + command_named(n, command));
         else if (game_act && player.verb.second == 0 && play_state() != fresh)
-            finding("the new game is not a fresh one, after " + after);
-        check(after);
+            finding("the new game is not a fresh one, after " + command_named(n, command));
+        check(n, command);
     }
     return 0;
 }

@@ -20,6 +20,17 @@ void remove_scratch()
     fs::remove_all(scratch, ignored);
 }
 
+// Memory-backed where the system has such a folder: the command fuzzers save
+// and resume many times an input, and a save is forced to the disk.
+fs::path scratch_parent()
+{
+    const fs::path memory = "/dev/shm";
+    std::error_code failed;
+    if (fs::is_directory(memory, failed) && access(memory.c_str(), W_OK | X_OK) == 0)
+        return memory;
+    return fs::temp_directory_path();
+}
+
 // Direction words in the order of the keypad digits 0 to 9.
 const char* const digit_move[10] = {"d", "sw", "s", "se", "w", "u", "e", "nw", "n", "ne"};
 
@@ -56,7 +67,7 @@ void enter_scratch_folder(int* argc, char*** argv)
     pointers.push_back(nullptr);
     *argv = pointers.data();
 
-    std::string pattern = (fs::temp_directory_path() / "skarnwick-fuzz-XXXXXX").string();
+    std::string pattern = (scratch_parent() / "skarnwick-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         finding("no scratch folder could be made");
     scratch = pattern;
@@ -92,6 +103,11 @@ std::vector<std::string> front_end_commands(std::string_view bytes)
     if (!line.empty())
         commands.push_back(line);
     return commands;
+}
+
+std::string command_named(size_t n, const std::string& command)
+{
+    return "command " + std::to_string(n) + " \"" + command + "\"";
 }
 
 std::string file_bytes(const std::string& name)

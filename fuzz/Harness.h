@@ -12,7 +12,8 @@
 // Prints the finding and aborts, which the fuzzer reports as a crash.
 [[noreturn]] void finding(const std::string& what);
 
-// Makes a fresh folder under the system's temporary folder current for the
+// Makes a fresh folder in memory (/dev/shm), or else under the system's
+// temporary folder, current for the
 // rest of the run, and removes it at exit. Called from LLVMFuzzerInitialize,
 // which runs before libFuzzer reads its arguments: the corpus folders and the
 // file flags among them are first made absolute, so that they still name
@@ -26,6 +27,10 @@ void enter_scratch_folder(int* argc, char*** argv);
 // over at once, a line end hands over what was typed, and every other byte
 // is ignored. Empty lines hand over nothing.
 std::vector<std::string> front_end_commands(std::string_view bytes);
+
+// How a finding names the command after which it broke: its place in the
+// input, from 0, and its text.
+std::string command_named(size_t n, const std::string& command);
 
 // The bytes of a file, or an empty text if it cannot be read.
 std::string file_bytes(const std::string& name);

@@ -14,17 +14,20 @@
 #include "Harness.h"
 #include "Invariants.h"
 #include "Save.h"
+#include "Tables.h"
 #include "World.h"
 
 namespace {
 
 con::MemoryConsole* memory = nullptr;
+const Tables* built = nullptr; // the world a new game starts in
 
-void check(const std::string& after)
+// The text of where it failed is made only for a finding.
+void check(size_t n, const std::vector<std::string>& commands)
 {
     std::string fault = first_fault(*memory);
     if (!fault.empty())
-        finding(fault + ", after " + after);
+        finding(fault + ", after " + (n == 0 ? "the resume" : command_named(n - 1, commands[n - 1])));
 }
 
 } // namespace
@@ -35,6 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     memory = new con::MemoryConsole; // lives as long as the process
     attach_test_console(*memory);
     build_keypad();
+    build_world();
+    built = new Tables(Tables::taken());
     return 0;
 }
 
@@ -46,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string> commands =
         front_end_commands(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
 
-    build_world();
+    built->lay();
     byte_shift(text, true);
     {
         std::ofstream out(player.Title[2], std::ios::binary | std::ios::trunc);
@@ -56,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     player.parse();
     if (player.line != "Your game has been resumed.")
         return 0;
-    check("the resume");
+    check(0, commands);
     for (size_t n = 0; n < commands.size() && player.over == 0; ++n) {
         player.line = commands[n];
         player.parse();
-        check("command " + std::to_string(n) + " \"" + commands[n] + "\"");
+        check(n + 1, commands);
     }
     return 0;
 }

@@ -18,12 +18,19 @@
 #include "Invariants.h"
 #include "Save.h"
 #include "Route.h"
+#include "Tables.h"
 #include "World.h"
 
 namespace {
 
 con::MemoryConsole* memory = nullptr;
-std::vector<std::string> running_games; // save texts along the route
+// The games along the route, each resumed from its save text into a new world
+// once at the start, and the play_state() of each.
+struct Running {
+    Tables tables;
+    std::string state;
+};
+std::vector<Running> running_games;
 
 std::string run(const std::string& command)
 {
@@ -47,11 +54,9 @@ std::string written_form(const std::string& text)
 
 void try_file(const std::string& bytes)
 {
-    build_world();
-    if (!load_text(running_games[bytes.size() % running_games.size()]))
-        finding("a save text along the winning route was refused");
-    player.line.clear();
-    const std::string before = play_state();
+    const Running& running = running_games[bytes.size() % running_games.size()];
+    running.tables.lay();
+    const std::string& before = running.state;
     const std::string file = player.Title[2];
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -93,11 +98,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     attach_test_console(*memory);
     build_keypad();
     build_world();
-    running_games.push_back(save_text());
+    std::vector<std::string> texts{save_text()};
     for (size_t n = 0; n < GAME_ROUTE.size() && player.over == 0; ++n) {
         run(GAME_ROUTE[n]);
         if (n % 20 == 19 && player.over == 0)
-            running_games.push_back(save_text());
+            texts.push_back(save_text());
+    }
+    for (const std::string& text : texts) {
+        build_world();
+        if (!load_text(text))
+            finding("a save text along the winning route was refused");
+        player.line.clear();
+        running_games.push_back({Tables::taken(), play_state()});
     }
     return 0;
 }

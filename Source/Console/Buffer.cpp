@@ -63,9 +63,8 @@ std::string Buffer::row_text(int y) const
 
 void Console::flip()
 {
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            screen.at(x, y) = back.at(x, y);
+    // The cells lie row after row in one array.
+    std::copy_n(&back.at(0, 0), Width * Height, &screen.at(0, 0));
     screen.set_cursor(back.cursor_x(), back.cursor_y());
     present(Frame::Complete);
 }

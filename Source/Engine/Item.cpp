@@ -2,6 +2,7 @@
 // queries used by the engine, the screen and the hooks.
 #include "Defs.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "Check.h"
@@ -108,26 +109,20 @@ bool Item::present() const
     return loc == Carried || loc == player.loc;
 }
 
-static size_t count_if_char(const string& t, int (*test)(int))
-{
-    size_t n = 0;
-    for (unsigned char c : t)
-        if (test(c))
-            ++n;
-    return n;
-}
-
-static int is_space(int c) { return c == ' '; }
-static int is_capital(int c) { return c >= 'A' && c <= 'Z'; }
-
+// These two read the state text in place: the screen asks the kind of every
+// item twice a frame.
 bool Item::sentence() const
 {
-    return count_if_char(text(), is_space) > 2;
+    ENSURE(Desc.second < Desc.first.size());
+    const string& t = Desc.first[Desc.second];
+    return std::count(t.begin(), t.end(), ' ') > 2;
 }
 
 bool Item::nameless() const
 {
-    return count_if_char(text(), is_capital) < 2;
+    ENSURE(Desc.second < Desc.first.size());
+    const string& t = Desc.first[Desc.second];
+    return std::count_if(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) < 2;
 }
 
 uint32_t Item::type() const

@@ -2,6 +2,7 @@
 // after every command, then copied to the visible one in a single flip. Also
 // the text operations the help and ending screens share (wrap, clear) and the
 // console set-up. Holds no state of its own between redraws.
+#include <algorithm>
 #include <cctype>
 
 #include "Check.h"
@@ -90,9 +91,9 @@ void setup_console()
 
 void clear_screen(con::Buffer& buffer)
 {
+    // What writing a space into every cell would leave, at a fraction of the cost.
     buffer.set_attribute(2);
-    buffer.set_cursor(0, 0);
-    buffer.write(std::string(con::Width * con::Height, ' '));
+    std::fill_n(&buffer.at(0, 0), con::Width * con::Height, con::Cell{' ', 2});
     buffer.set_cursor(0, 0);
 }
 
