@@ -49,10 +49,11 @@ uint8_t own_key(uint8_t b)
     return b;
 }
 
-// The events the bytes should give; pause[i] marks a pause after byte i.
-std::vector<Expected> reading(const std::string& bytes, const std::vector<bool>& pause)
+// The events the bytes should give, into out; pause[i] marks a pause after
+// byte i.
+void reading(const std::string& bytes, const std::vector<char>& pause, std::vector<Expected>& out)
 {
-    std::vector<Expected> out;
+    out.clear();
     enum { Ground, Escape, Csi, Ss3, Linux, Legacy } state = Ground;
     int legacy_left = 0;
     bool csi_empty = true;
@@ -117,7 +118,6 @@ std::vector<Expected> reading(const std::string& bytes, const std::vector<bool>&
     }
     if (state != Ground)
         sequence(Expected::Quiet);
-    return out;
 }
 
 std::string describe(const con::Event& e)
@@ -194,10 +194,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<bool> no_pause(size, false);
+    // Kept from input to input so that their storage is reused.
+    static std::vector<char> no_pause, pause;
+    static std::vector<con::Event> whole, single, chunked;
+    static std::vector<Expected> want;
+    no_pause.assign(size, false);
+    whole.clear();
+    single.clear();
+    chunked.clear();
 
     // Whole, then byte by byte: the same events.
-    std::vector<con::Event> whole, single;
     con::Decoder a, b;
     a.feed(bytes, whole);
     a.flush(whole);
@@ -206,7 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     b.flush(single);
     if (a.pending() || b.pending())
         finding("a sequence still open after the end of input");
-    compare(whole, reading(bytes, no_pause), "whole");
+    reading(bytes, no_pause, want);
+    compare(whole, want, "whole");
     if (whole.size() != single.size())
         finding("byte by byte gave another number of events");
     for (size_t n = 0; n < whole.size(); ++n)
@@ -216,8 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Chunks of 1 to 8 bytes, with a pause after about one chunk in four.
     Chunks chunks(bytes);
-    std::vector<bool> pause(size, false);
-    std::vector<con::Event> chunked;
+    pause.assign(size, false);
     con::Decoder c;
     for (size_t at = 0; at < size;) {
         const size_t length = std::min<size_t>(size - at, 1 + chunks.next() % 8);
@@ -229,6 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     c.flush(chunked);
-    compare(chunked, reading(bytes, pause), "in chunks");
+    reading(bytes, pause, want);
+    compare(chunked, want, "in chunks");
     return 0;
 }
