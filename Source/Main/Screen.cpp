@@ -2,7 +2,6 @@
 // after every command, then copied to the visible one in a single flip. Also
 // the text operations the help and ending screens share (wrap, clear) and the
 // console set-up. Holds no state of its own between redraws.
-#include <algorithm>
 #include <cctype>
 
 #include "Check.h"
@@ -91,9 +90,11 @@ void setup_console()
 
 void clear_screen(con::Buffer& buffer)
 {
-    // What writing a space into every cell would leave, at a fraction of the cost.
+    // A new buffer is what writing a space into every cell would leave, and
+    // copying one costs far less.
+    static const con::Buffer blank;
+    buffer = blank;
     buffer.set_attribute(2);
-    std::fill_n(&buffer.at(0, 0), con::Width * con::Height, con::Cell{' ', 2});
     buffer.set_cursor(0, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "Invariants.h"
 
 #include <sstream>
+#include <string_view>
 
 #include "Defs.h"
 #include "Engine.h"
@@ -43,21 +44,36 @@ std::string cells_fault(const con::Buffer& screen)
     return "";
 }
 
+// Whether row y begins with the text; the rows are read in place, as this
+// runs after every command.
+bool row_starts(const con::Buffer& screen, int y, std::string_view text)
+{
+    if (text.size() > con::Width)
+        return false;
+    for (size_t x = 0; x < text.size(); ++x)
+        if (screen.at(static_cast<int>(x), y).ch != text[x])
+            return false;
+    return true;
+}
+
 std::string main_screen_fault(const con::Buffer& screen)
 {
-    std::string bar;
-    for (int x = 0; x < con::Width; ++x)
-        bar += screen.at(x, 0).ch;
-    if (bar != menu)
+    if (menu.size() != con::Width || !row_starts(screen, 0, menu)) {
+        std::string bar;
+        for (int x = 0; x < con::Width; ++x)
+            bar += screen.at(x, 0).ch;
         return "menu bar reads \"" + bar + "\"";
+    }
     for (int x = 0; x < con::Width; ++x) {
         const uint8_t a = screen.at(x, 0).attr;
         if (a != 32 && a != 35)
             return "menu bar attribute " + std::to_string(a) + where(x, 0);
     }
-    if (screen.row_text(15).rfind(" -> ", 0) != 0 && screen.row_text(15) != " ->")
+    // " ->" and then a space: the prompt alone, or the prompt and what is typed.
+    if (!row_starts(screen, 15, " -> "))
         return "prompt row reads \"" + screen.row_text(15) + "\"";
-    if (screen.row_text(16) != std::string(con::Width, '_'))
+    static const std::string rule(con::Width, '_');
+    if (!row_starts(screen, 16, rule))
         return "rule row reads \"" + screen.row_text(16) + "\"";
     if (screen.cursor_x() != 4 || screen.cursor_y() != 15)
         return "cursor left" + where(screen.cursor_x(), screen.cursor_y());
