@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,9 @@ public:
     {
         if (!encode)
             return;
-        size_t bytes = con::encode_frame(drawn_ ? &shown_ : nullptr, screen, colours).size();
-        shown_ = screen;
-        drawn_ = true;
+        if (!encoder_)
+            encoder_.emplace(colours);
+        size_t bytes = encoder_->frame(screen).size();
         if (frame == con::Frame::Complete) {
             ++complete_frames;
             complete_bytes += bytes;
@@ -74,8 +75,7 @@ public:
     }
 
 private:
-    con::Buffer shown_;
-    bool drawn_ = false;
+    std::optional<con::Encoder> encoder_;
 };
 
 using Clock = std::chrono::steady_clock;

@@ -1,7 +1,8 @@
-// Turning the visible buffer into the bytes a terminal draws: the changed cells
-// only, with colour changes where the attribute changes and cursor moves where
-// a run of changed cells does not follow on. Pure functions of the screens and
-// the colour mode, so every byte can be checked without a terminal.
+// Turning the visible buffer into the bytes a terminal draws. The encoder
+// remembers what the terminal shows (its cells, pen colour and cursor), so each
+// frame sends only the cells whose look changed, by the shortest mix of cursor
+// motions, overprinting, colour changes and erasing it can find. Pure: no
+// terminal is touched, so every byte can be checked without one.
 #pragma once
 
 #include <string>
@@ -19,14 +20,66 @@ enum class Colours {
 // From the TERM and COLORTERM variables (either may be null).
 Colours colours_for(const char* term, const char* colorterm);
 
+// Whether erasing paints the cleared cells in the current background colour
+// (background colour erase), from TERM and TMUX: GNU screen erases to the
+// terminal's own background unless told otherwise, tmux paints.
+bool erase_paints_for(const char* term, const char* tmux);
+
 // The SGR parameters of a palette colour as foreground or background, such as
-// "38;2;158;127;95", "38;5;137" or "33".
+// "38;2;158;127;95", "38;5;137" or "33". In 24-bit mode a colour that the
+// fixed part of the 256-colour palette holds exactly takes that shorter form.
 std::string colour_parameters(int index, bool background, Colours mode);
 
-// The bytes that bring a terminal showing `before` to `after`, ending with the
-// cursor where `after` has it. With no `before` (a first frame, after a resize
-// or a resume) the whole terminal is cleared and every cell drawn.
-std::string encode_frame(const Buffer* before, const Buffer& after, Colours mode);
+class Encoder {
+public:
+    explicit Encoder(Colours colours, bool erase_paints = true);
+
+    // The window's size. The game is drawn centred in it and the rest of the
+    // window in the game's background colour; the next frame is drawn in full.
+    void resize(int columns, int rows);
+    int left() const { return left_; } // the game's first column and row
+    int top() const { return top_; }   // in the window, from 0
+
+    // The terminal's cells, pen or cursor are no longer known (something else
+    // was written, or the terminal was given back and taken again).
+    void forget();
+
+    // The bytes that bring the terminal to `screen`, ending with the cursor
+    // where `screen` has it: the whole window when nothing is known of it,
+    // the changes since the last frame otherwise.
+    std::string frame(const Buffer& screen);
+
+private:
+    struct Cursor {
+        int x = -1, y = -1; // in the game's cells; -1 when not known
+    };
+    struct Row_Plan;
+
+    std::string full(const Buffer& screen);
+    std::string changes(const Buffer& screen);
+    void encode_row(const Buffer& screen, int y, Cursor next, std::string& out);
+    std::string motion(Cursor from, int x, int y) const;
+    int motion_length(Cursor from, int x, int y) const;
+    int attribute(const Cell& cell) const; // with colours drawn alike made one
+    uint16_t look(const Cell& cell) const;
+    int clearing_pen(const Buffer& screen) const;
+    int sgr_cost(int from, int to) const;
+    void set_pen(std::string& out, int attr);
+    bool may_erase(int background) const;
+
+    Colours colours_;
+    bool erase_paints_;
+    int columns_ = Width, rows_ = Height;
+    int left_ = 0, top_ = 0;
+    // The look of each cell the terminal shows, when `known_`: its character
+    // and colours, the foreground left out for a space.
+    uint16_t shown_[Width * Height] = {};
+    bool known_ = false;
+    int pen_ = -1;       // the terminal's current attribute, -1 when not known
+    Cursor cursor_;
+    uint8_t same_colour_[16] = {}; // the first palette entry drawn alike
+    int fg_length_[16] = {}, bg_length_[16] = {};
+};
 
 // The note shown on a terminal too small for the game: cleared, with one
 // centred line.

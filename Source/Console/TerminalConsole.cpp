@@ -124,8 +124,8 @@ std::string clean_title(const std::string& title)
 
 } // namespace
 
-TerminalConsole::TerminalConsole(int in, int out, Colours colours)
-    : in_(in), out_(out), colours_(colours)
+TerminalConsole::TerminalConsole(int in, int out, Colours colours, bool erase_paints)
+    : in_(in), out_(out), encoder_(colours, erase_paints)
 {
 }
 
@@ -265,22 +265,22 @@ void TerminalConsole::check_size(bool redraw)
     bool small = columns_ < Width || rows_ < Height;
     if (small) {
         small_ = true;
-        shown_valid_ = false;
+        encoder_.forget();
         send(encode_note(columns_, rows_));
     } else if (small_ || redraw) {
         small_ = false;
+        encoder_.resize(columns_, rows_);
         draw(true);
+    } else {
+        encoder_.resize(columns_, rows_);
     }
 }
 
 void TerminalConsole::draw(bool full)
 {
     if (full)
-        shown_valid_ = false;
-    std::string bytes = encode_frame(shown_valid_ ? &shown_ : nullptr, screen, colours_);
-    send(bytes);
-    shown_ = screen;
-    shown_valid_ = true;
+        encoder_.forget();
+    send(encoder_.frame(screen));
 }
 
 void TerminalConsole::present(Frame)
@@ -351,6 +351,10 @@ Event TerminalConsole::read_event()
         if (!ready_.empty()) {
             Event event = ready_.front();
             ready_.pop_front();
+            if (event.type == Event::Type::Mouse) { // to the game's cells
+                event.x -= encoder_.left();
+                event.y -= encoder_.top();
+            }
             return event;
         }
         take_input(decoder_.pending() ? Escape_Wait_Ms : -1);

@@ -1,5 +1,5 @@
 // The terminal back end (POSIX): raw keys and xterm mouse reports in, the
-// visible buffer drawn on the alternate screen in the top-left 80 x 21 cells.
+// visible buffer drawn on the alternate screen, centred in a larger window.
 // The terminal is given back as it was found on every way out, signals and
 // crashes included.
 #pragma once
@@ -17,7 +17,8 @@ namespace con {
 
 class TerminalConsole : public Console {
 public:
-    TerminalConsole(int in, int out, Colours colours);
+    // `erase_paints`: the terminal erases in the current background colour.
+    TerminalConsole(int in, int out, Colours colours, bool erase_paints = true);
     ~TerminalConsole() override;
 
     void setup(const std::string& title) override;
@@ -38,7 +39,6 @@ private:
     void take_input(int timeout_ms);
 
     int in_, out_;
-    Colours colours_;
     std::string title_;
     termios saved_{};
     bool started_ = false;
@@ -47,8 +47,7 @@ private:
     bool small_ = false;
     int columns_ = 0, rows_ = 0;   // the terminal's size now
     int found_columns_ = 0, found_rows_ = 0; // and as it was found
-    Buffer shown_;                 // what the terminal shows, when `shown_valid_`
-    bool shown_valid_ = false;
+    Encoder encoder_;              // knows what the terminal shows
     Decoder decoder_;
     std::deque<Event> ready_;
     bool ended_ = false;

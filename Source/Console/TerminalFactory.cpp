@@ -16,7 +16,8 @@ std::unique_ptr<Console> open_console(bool plain)
     const char* term = std::getenv("TERM");
     if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0)
         return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO,
-                                                 colours_for(term, std::getenv("COLORTERM")));
+                                                 colours_for(term, std::getenv("COLORTERM")),
+                                                 erase_paints_for(term, std::getenv("TMUX")));
     return std::make_unique<PlainConsole>(std::cin, std::cout);
 }
 

@@ -1,16 +1,21 @@
-// The terminal's output encoder: exact bytes for a frame given the screen the
-// terminal shows and the new one. Only changed cells are sent, colours only
-// where the attribute changes, cursor moves only where a run breaks.
+// The terminal's output encoder: what its bytes draw, checked on a strict
+// emulator for random pairs of screens in every colour mode, window shape and
+// erase behaviour; the exact bytes of the cheapest cases (nothing, a typed
+// key, its erasure); and the colour forms of each mode.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "Emulator.h"
 #include "Encoder.h"
 
 using namespace con;
 
 namespace {
 
-const std::string Grey = "\x1b[38;2;128;128;128;48;2;0;0;0m";     // attribute 2
-const std::string LightGrey = "\x1b[38;2;192;192;192;48;2;0;0;0m"; // attribute 3
+// The attributes the screens use: brown, grey, light grey, the three item
+// colours, and the menu bar's black and light grey on grey.
+constexpr uint8_t Screen_Attributes[] = {1, 2, 3, 13, 14, 15, 32, 35};
 
 // A screen as the front end leaves it: the prompt's cursor at (4, 15).
 Buffer prompt_screen()
@@ -22,94 +27,179 @@ Buffer prompt_screen()
     return screen;
 }
 
-std::string frame(const Buffer& before, const Buffer& after)
+// A screen of text spans in random screen colours, some rows left empty.
+Buffer random_screen(std::mt19937& random)
 {
-    return encode_frame(&before, after, Colours::Direct);
+    auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Buffer screen;
+    for (int y = 0; y < Height; ++y) {
+        if (below(3) == 0)
+            continue;
+        screen.set_cursor(below(Width), y);
+        for (int spans = below(6); spans > 0; --spans) {
+            screen.set_attribute(Screen_Attributes[below(std::size(Screen_Attributes))]);
+            std::string text;
+            for (int n = below(20); n > 0; --n)
+                text += below(4) == 0 ? ' ' : static_cast<char>('a' + below(26));
+            if (screen.cursor_y() == y)
+                screen.write(text);
+        }
+    }
+    screen.set_cursor(below(Width), below(Height));
+    return screen;
 }
 
-TEST(Encoder, SameScreenSendsNothing)
+// The same screen with a few cells changed: characters, colours alone, or both.
+Buffer changed_screen(Buffer screen, std::mt19937& random)
+{
+    auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int n = below(40); n > 0; --n) {
+        Cell& cell = screen.at(below(Width), below(Height));
+        int what = below(3);
+        if (what != 1)
+            cell.ch = below(3) == 0 ? ' ' : static_cast<char>('A' + below(26));
+        if (what != 0)
+            cell.attr = Screen_Attributes[below(std::size(Screen_Attributes))];
+    }
+    screen.set_cursor(below(Width), below(Height));
+    return screen;
+}
+
+struct Terminal_Case {
+    const char* name;
+    Colours colours;
+    bool erase_paints;
+    int columns, rows;
+};
+
+const Terminal_Case terminal_cases[] = {
+    {"Direct_80x21", Colours::Direct, true, 80, 21},
+    {"Indexed_80x21", Colours::Indexed, true, 80, 21},
+    {"Basic_80x21", Colours::Basic, true, 80, 21},
+    {"Direct_Centred_101x30", Colours::Direct, true, 101, 30},
+    {"Indexed_Centred_120x24", Colours::Indexed, true, 120, 24},
+    {"Basic_Wider_By_One_81x22", Colours::Basic, true, 81, 22},
+    {"Direct_No_Colour_Erase", Colours::Direct, false, 80, 21},
+    {"Indexed_No_Colour_Erase_Centred", Colours::Indexed, false, 96, 25},
+};
+
+class Drawn : public ::testing::TestWithParam<Terminal_Case> {
+protected:
+    Drawn()
+        : encoder(GetParam().colours, GetParam().erase_paints),
+          terminal(GetParam().columns, GetParam().rows, GetParam().erase_paints)
+    {
+        encoder.resize(GetParam().columns, GetParam().rows);
+    }
+
+    // Sends the screen and answers what the terminal then shows wrong.
+    std::string draw(const Buffer& screen)
+    {
+        terminal.feed(encoder.frame(screen));
+        return terminal.differences(screen, GetParam().colours, encoder.left(), encoder.top());
+    }
+
+    Encoder encoder;
+    Emulator terminal;
+};
+
+// From a terminal found with anything on it, a first screen, then random
+// changes to it and random whole new screens, each drawn exactly.
+TEST_P(Drawn, RandomScreensAndChanges)
+{
+    std::mt19937 random(7);
+    terminal.scramble(random);
+    Buffer screen = random_screen(random);
+    ASSERT_EQ(draw(screen), "") << "first screen";
+    for (int n = 0; n < 300; ++n) {
+        screen = n % 5 == 4 ? random_screen(random) : changed_screen(screen, random);
+        ASSERT_EQ(draw(screen), "") << "screen " << n;
+    }
+}
+
+// A menu label going dark after a move changes its colour alone.
+TEST_P(Drawn, ColourAloneChangedIsSent)
+{
+    Buffer lit = prompt_screen();
+    lit.set_cursor(0, 0);
+    lit.set_attribute(32);
+    lit.write(" New  Save  Resume | N  S  E  W ");
+    lit.set_cursor(21, 0);
+    lit.set_attribute(35);
+    lit.write("N ");
+    lit.set_cursor(4, 15);
+    ASSERT_EQ(draw(lit), "");
+    Buffer dark = lit;
+    dark.at(21, 0).attr = 32;
+    dark.at(5, 15).attr = 35; // a space: its background shows
+    EXPECT_EQ(draw(dark), "");
+}
+
+// After the terminal was given back and taken again, all is drawn anew.
+TEST_P(Drawn, ForgottenTerminalIsDrawnInFull)
+{
+    std::mt19937 random(11);
+    Buffer screen = random_screen(random);
+    ASSERT_EQ(draw(screen), "");
+    terminal.scramble(random);
+    encoder.forget();
+    EXPECT_EQ(draw(screen), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encoder, Drawn, ::testing::ValuesIn(terminal_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Bytes : public ::testing::Test {
+protected:
+    Encoder encoder{Colours::Direct};
+};
+
+TEST_F(Bytes, SameScreenSendsNothing)
 {
     Buffer screen = prompt_screen();
-    EXPECT_EQ(frame(screen, screen), "");
+    encoder.frame(screen);
+    EXPECT_EQ(encoder.frame(screen), "");
 }
 
-TEST(Encoder, OneChangedCellIsOneMoveAndTheCharacter)
+// The terminal's cursor and pen are where the last frame left them, so a key
+// typed at the prompt is the one character, and its erasure three bytes.
+TEST_F(Bytes, EchoOfATypedKeyIsTheCharacter)
 {
-    Buffer before = prompt_screen();
-    Buffer after = before;
-    after.set_cursor(30, 7);
-    after.write("q");
-    after.set_cursor(4, 15);
-    EXPECT_EQ(frame(before, after), "\x1b[8;31H" + LightGrey + "q\x1b[16;5H");
+    Buffer screen = prompt_screen();
+    encoder.frame(screen);
+    screen.write("n");
+    EXPECT_EQ(encoder.frame(screen), "n");
+    screen.write("o");
+    EXPECT_EQ(encoder.frame(screen), "o");
+    screen.write("\b \b");
+    EXPECT_EQ(encoder.frame(screen), "\b \b");
 }
 
-// The terminal's cursor is where the previous frame left it, so a typed key
-// at the prompt needs no move before it and none after it.
-TEST(Encoder, EchoOfATypedKeyNeedsNoMove)
+// Cleared in the screen's most used colours, then only the text is drawn,
+// each run reached by the shortest move.
+TEST_F(Bytes, FirstScreenClearsAndDrawsTheText)
 {
-    Buffer before = prompt_screen();
-    Buffer after = before;
-    after.write("n");
-    EXPECT_EQ(frame(before, after), LightGrey + "n");
-    Buffer erased = after;
-    erased.write("\b \b");
-    EXPECT_EQ(frame(after, erased), "\x1b[16;5H" + LightGrey + " \x1b[16;5H");
+    Buffer screen;
+    screen.set_cursor(2, 1);
+    screen.write("ab");
+    screen.set_cursor(0, 2);
+    screen.set_attribute(3);
+    screen.write("c");
+    screen.set_cursor(0, 0);
+    EXPECT_EQ(encoder.frame(screen), "\x1b[0;38;5;244;48;5;16m\x1b[2J\x1b[2;3Hab\r\n"
+                                     "\x1b[38;2;192;192;192mc\x1b[H");
 }
 
-TEST(Encoder, RunOfChangedCellsIsOneMove)
+TEST_F(Bytes, RowsEmptiedAreErased)
 {
-    Buffer before = prompt_screen();
-    Buffer after = before;
-    after.set_cursor(10, 2);
-    after.write("abc");
-    after.set_cursor(20, 2);
-    after.write("de");
-    after.set_cursor(4, 15);
-    EXPECT_EQ(frame(before, after), "\x1b[3;11H" + LightGrey + "abc\x1b[3;21Hde\x1b[16;5H");
-}
-
-// After the last column the cursor's place is unknown, so the next row starts
-// with a move even when its first cell changed too.
-TEST(Encoder, RunsDoNotCrossRows)
-{
-    Buffer before;
-    Buffer after;
-    after.set_cursor(78, 0);
-    after.write("abcd");
-    after.set_cursor(4, 15);
-    EXPECT_EQ(frame(before, after), "\x1b[1;79H" + Grey + "ab\x1b[2;1Hcd\x1b[16;5H");
-}
-
-TEST(Encoder, ColourOnlyWhereTheAttributeChanges)
-{
-    Buffer before;
-    Buffer after;
-    after.set_attribute(32); // menu bar: black on grey
-    after.write("ab");
-    after.set_attribute(35); // a lit label: light grey on grey
-    after.write("N");
-    after.set_attribute(32);
-    after.write("c");
-    after.set_attribute(14); // gold on black
-    after.write("d");
-    after.set_cursor(0, 0);
-    EXPECT_EQ(frame(before, after), "\x1b[38;2;0;0;0;48;2;128;128;128mab"
-                                    "\x1b[38;2;192;192;192mN\x1b[38;2;0;0;0mc"
-                                    "\x1b[38;2;218;165;32;48;2;0;0;0md\x1b[1;1H");
-}
-
-// The same attribute across a move needs no new colour.
-TEST(Encoder, ColourCarriesAcrossMoves)
-{
-    Buffer before;
-    Buffer after;
-    after.set_attribute(1);
-    after.set_cursor(0, 1);
-    after.write("a");
-    after.set_cursor(5, 3);
-    after.write("b");
-    after.set_cursor(0, 0);
-    EXPECT_EQ(frame(before, after), "\x1b[2;1H\x1b[38;2;158;127;95;48;2;0;0;0ma\x1b[4;6Hb\x1b[1;1H");
+    Buffer screen;
+    screen.write(std::string(60, 'x'));
+    screen.set_cursor(0, 0);
+    encoder.frame(screen);
+    Buffer cleared;
+    cleared.write("xy");
+    cleared.set_cursor(0, 0);
+    EXPECT_EQ(encoder.frame(cleared), "xy\x1b[K\r"); // overprinting "x" is cheaper than a move
 }
 
 struct ColourCase {
@@ -121,13 +211,14 @@ struct ColourCase {
 
 // Every palette colour the screens use, in each colour mode, as foreground;
 // the 256-colour choices are the nearest entries of the fixed cube and ramp,
-// the basic ones keep each colour's hue so the kinds stay apart.
+// and 24-bit colour uses them where they hold the colour exactly; the basic
+// ones keep each colour's hue so the kinds stay apart.
 TEST(Encoder, PaletteInEachColourMode)
 {
     const ColourCase cases[] = {
-        {0, "38;2;0;0;0", "38;5;16", "30"},
+        {0, "38;5;16", "38;5;16", "30"},
         {1, "38;2;158;127;95", "38;5;137", "33"},
-        {2, "38;2;128;128;128", "38;5;244", "90"},
+        {2, "38;5;244", "38;5;244", "90"},
         {3, "38;2;192;192;192", "38;5;250", "37"},
         {13, "38;2;79;129;189", "38;5;67", "94"},
         {14, "38;2;218;165;32", "38;5;178", "93"},
@@ -138,13 +229,13 @@ TEST(Encoder, PaletteInEachColourMode)
         EXPECT_EQ(colour_parameters(c.index, false, Colours::Indexed), c.indexed) << c.index;
         EXPECT_EQ(colour_parameters(c.index, false, Colours::Basic), c.basic) << c.index;
     }
-    EXPECT_EQ(colour_parameters(2, true, Colours::Direct), "48;2;128;128;128");
+    EXPECT_EQ(colour_parameters(3, true, Colours::Direct), "48;2;192;192;192");
     EXPECT_EQ(colour_parameters(2, true, Colours::Indexed), "48;5;244");
     EXPECT_EQ(colour_parameters(2, true, Colours::Basic), "100");
     EXPECT_EQ(colour_parameters(0, true, Colours::Basic), "40");
 }
 
-TEST(Encoder, ColourModeFromTheEnvironment)
+TEST(Encoder, TerminalFromTheEnvironment)
 {
     EXPECT_EQ(colours_for("xterm-256color", "truecolor"), Colours::Direct);
     EXPECT_EQ(colours_for("xterm", "24bit"), Colours::Direct);
@@ -153,51 +244,35 @@ TEST(Encoder, ColourModeFromTheEnvironment)
     EXPECT_EQ(colours_for("xterm-256color", "yes"), Colours::Indexed);
     EXPECT_EQ(colours_for("xterm", nullptr), Colours::Basic);
     EXPECT_EQ(colours_for("linux", ""), Colours::Basic);
+
+    EXPECT_TRUE(erase_paints_for("xterm-256color", nullptr));
+    EXPECT_TRUE(erase_paints_for("linux", nullptr));
+    EXPECT_TRUE(erase_paints_for("screen-256color", "/tmp/tmux-0/default,1,0")); // tmux paints
+    EXPECT_FALSE(erase_paints_for("screen.xterm-256color", nullptr));             // GNU screen
+    EXPECT_FALSE(erase_paints_for("tmux-256color", ""));                          // tmux, or not
 }
 
-TEST(Encoder, ModesGiveTheirOwnSequencesInAFrame)
+TEST(Encoder, GameIsCentredInALargerWindow)
 {
-    Buffer before;
-    Buffer after;
-    after.set_attribute(15);
-    after.write("x");
-    EXPECT_EQ(encode_frame(&before, after, Colours::Indexed), "\x1b[38;5;131;48;5;16mx");
-    EXPECT_EQ(encode_frame(&before, after, Colours::Basic), "\x1b[31;40mx");
-}
-
-// A full redraw (first frame, resize, resume) clears the terminal and draws
-// all 1680 cells, each row from its own move, ending at the cursor.
-TEST(Encoder, FullRedraw)
-{
-    Buffer screen = prompt_screen();
-    screen.set_cursor(0, 0);
-    screen.set_attribute(32);
-    screen.write(std::string(Width, 'm'));
-    screen.set_cursor(4, 15);
-    std::string expected = "\x1b[0m\x1b[2J";
-    for (int y = 0; y < Height; ++y) {
-        expected += "\x1b[" + std::to_string(y + 1) + ";1H";
-        if (y == 0)
-            expected += "\x1b[38;2;0;0;0;48;2;128;128;128m" + std::string(Width, 'm');
-        else if (y == 1)
-            expected += "\x1b[38;2;128;128;128;48;2;0;0;0m" + std::string(Width, ' ');
-        else if (y == 15)
-            expected += "\x1b[38;2;192;192;192m -> \x1b[38;2;128;128;128m" + std::string(Width - 4, ' ');
-        else
-            expected += std::string(Width, ' ');
-    }
-    expected += "\x1b[16;5H";
-    EXPECT_EQ(encode_frame(nullptr, screen, Colours::Direct), expected);
+    Encoder encoder(Colours::Basic);
+    EXPECT_EQ(encoder.left(), 0);
+    encoder.resize(101, 30);
+    EXPECT_EQ(encoder.left(), 10);
+    EXPECT_EQ(encoder.top(), 4);
+    encoder.resize(81, 22);
+    EXPECT_EQ(encoder.left(), 0);
+    EXPECT_EQ(encoder.top(), 0);
 }
 
 TEST(Encoder, UnprintableCellsAreShownAsQuestionMarks)
 {
-    Buffer before;
-    Buffer after;
-    after.set_cursor(3, 4);
-    after.write("\x1b\r\xe9");
-    after.set_cursor(0, 0);
-    EXPECT_EQ(frame(before, after), "\x1b[5;4H" + Grey + "???\x1b[1;1H");
+    Encoder encoder(Colours::Basic);
+    Buffer screen;
+    encoder.frame(screen);
+    screen.set_cursor(3, 4);
+    screen.write("\x1b\r\xe9");
+    screen.set_cursor(6, 4);
+    EXPECT_EQ(encoder.frame(screen), "\x1b[5;4H???");
 }
 
 TEST(Encoder, NoteForASmallTerminalIsCentred)
@@ -205,7 +280,7 @@ TEST(Encoder, NoteForASmallTerminalIsCentred)
     std::string note = Enlarge_Note;
     int column = (60 - static_cast<int>(note.size())) / 2;
     EXPECT_EQ(encode_note(60, 10), "\x1b[0m\x1b[2J\x1b[5;" + std::to_string(column + 1) + "H" + note);
-    EXPECT_EQ(encode_note(10, 1), "\x1b[0m\x1b[2J\x1b[1;1H" + note.substr(0, 10));
+    EXPECT_EQ(encode_note(10, 1), "\x1b[0m\x1b[2J\x1b[H" + note.substr(0, 10));
 }
 
 } // namespace

@@ -90,15 +90,17 @@ TEST_F(Pty, TakesTheTerminalAndGivesItBack)
         EXPECT_FALSE(raw.c_iflag & ICRNL);
         EXPECT_FALSE(raw.c_iflag & IXON);
 
-        // The first frame is drawn in full, the next sends only the change.
+        // The first frame is drawn in full, centred in the 80 x 24 window,
+        // the next sends only the change.
+        Encoder expected(Colours::Direct);
+        expected.resize(80, 24);
         console.back.write("hello");
         console.back.set_cursor(4, 15);
         console.flip();
-        EXPECT_EQ(sent(), encode_frame(nullptr, console.screen, Colours::Direct));
-        Buffer before = console.screen;
+        EXPECT_EQ(sent(), expected.frame(console.screen));
         console.screen.write("n");
         console.present(Frame::Echo);
-        EXPECT_EQ(sent(), encode_frame(&before, console.screen, Colours::Direct));
+        EXPECT_EQ(sent(), "n");
 
         console.restore();
         EXPECT_EQ(sent(), "\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t"
@@ -127,6 +129,7 @@ TEST_F(Pty, ReadsKeysAndMouseThroughTheDecoder)
     Event click = console.read_event();
     EXPECT_EQ(click.type, Event::Type::Mouse);
     EXPECT_EQ(click.x, 21);
+    EXPECT_EQ(click.y, -1); // above the game, centred in 24 rows
     EXPECT_EQ(click.buttons, Left_Button);
 
     // A lone ESC is a key once the pause after it has passed.
@@ -197,14 +200,23 @@ TEST_F(Pty, SmallTerminalShowsTheNoteUntilLargeEnough)
     raise(SIGWINCH);
     type("k");
     EXPECT_EQ(console.read_event().ch, 'k');
-    EXPECT_EQ(sent(), encode_frame(nullptr, console.screen, Colours::Direct));
+    Encoder expected(Colours::Direct);
+    expected.resize(100, 30);
+    EXPECT_EQ(sent(), expected.frame(console.screen));
 
-    // Any later resize redraws in full as well.
+    // Any later resize redraws in full as well, centred anew, and clicks
+    // are read in the game's cells.
     resize(90, 30);
     raise(SIGWINCH);
     type("k");
     console.read_event();
-    EXPECT_EQ(sent(), encode_frame(nullptr, console.screen, Colours::Direct));
+    expected.resize(90, 30);
+    EXPECT_EQ(sent(), expected.frame(console.screen));
+    type("\x1b[<0;6;5M");
+    Event click = console.read_event();
+    EXPECT_EQ(click.type, Event::Type::Mouse);
+    EXPECT_EQ(click.x, 0);
+    EXPECT_EQ(click.y, 0);
     console.restore();
 }
 
