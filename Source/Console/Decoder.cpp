@@ -185,11 +185,13 @@ void Decoder::mouse(int code, int column, int row, bool release, std::vector<Eve
 {
     Event event;
     event.type = Event::Type::Mouse;
-    event.x = std::clamp(column - 1, 0, Width - 1);
-    event.y = std::clamp(row - 1, 0, Height - 1);
+    int x = column - 1 - left_, y = row - 1 - top_;
+    event.x = std::clamp(x, 0, Width - 1);
+    event.y = std::clamp(y, 0, Height - 1);
     uint32_t bit = button_bit(code);
     bool motion = code & 32;
-    bool other = code & (4 | 8 | 16 | 64 | 128);
+    bool outside = x != event.x || y != event.y;
+    bool other = (code & (4 | 8 | 16 | 64 | 128)) || outside;
     if (code & (64 | 128)) {
         // Wheel turns and the extra buttons leave the held state alone.
     } else if (release) {

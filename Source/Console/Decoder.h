@@ -22,6 +22,11 @@ public:
     // Ends a sequence still open: it becomes one key without a character.
     void flush(std::vector<Event>& out);
 
+    // Where the game's first cell is in the window (from 0): mouse reports
+    // are turned into the game's cells, and a report outside the game is
+    // never a left click.
+    void set_origin(int left, int top) { left_ = left, top_ = top; }
+
     // Whether bytes of an unfinished sequence are waiting for more.
     bool pending() const { return state_ != State::Ground; }
 
@@ -45,6 +50,7 @@ private:
     uint8_t raw_[3] = {};
     int raw_count_ = 0;
     uint32_t held_ = 0;  // buttons down according to the reports so far
+    int left_ = 0, top_ = 0;
 };
 
 } // namespace con

@@ -269,11 +269,18 @@ void TerminalConsole::check_size(bool redraw)
         send(encode_note(columns_, rows_));
     } else if (small_ || redraw) {
         small_ = false;
-        encoder_.resize(columns_, rows_);
+        resize();
         draw(true);
     } else {
-        encoder_.resize(columns_, rows_);
+        resize();
     }
+}
+
+// The game centred in the window, and clicks read in its cells.
+void TerminalConsole::resize()
+{
+    encoder_.resize(columns_, rows_);
+    decoder_.set_origin(encoder_.left(), encoder_.top());
 }
 
 void TerminalConsole::draw(bool full)
@@ -351,10 +358,6 @@ Event TerminalConsole::read_event()
         if (!ready_.empty()) {
             Event event = ready_.front();
             ready_.pop_front();
-            if (event.type == Event::Type::Mouse) { // to the game's cells
-                event.x -= encoder_.left();
-                event.y -= encoder_.top();
-            }
             return event;
         }
         take_input(decoder_.pending() ? Escape_Wait_Ms : -1);

@@ -34,6 +34,7 @@ private:
     void suspend();
     bool handle_signals(); // false once the program is asked to end
     void check_size(bool redraw);
+    void resize();
     void draw(bool full);
     void send(const std::string& bytes);
     void take_input(int timeout_ms);

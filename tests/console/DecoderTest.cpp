@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Mouse, Decode, ::testing::Values(
     DecodeCase{"CtrlClick", {"\x1b[<16;22;1M"}, "m21,0," + std::to_string(Left_Button | Other_Mouse)},
     DecodeCase{"WheelUp", {"\x1b[<64;22;1M"}, "m21,0," + Up},
     DecodeCase{"OtherRow", {"\x1b[<0;22;5M"}, "m21,4," + L},
-    DecodeCase{"ClampedInside", {"\x1b[<0;300;99M\x1b[<0;0;0m"}, "m79,20," + L + " m0,0," + Up},
+    DecodeCase{"OutsideTheGameIsClampedAndNoClick", {"\x1b[<0;300;99M\x1b[<0;0;0m"},
+               "m79,20," + std::to_string(Left_Button | Other_Mouse) + " m0,0," + Up},
     DecodeCase{"MalformedIsAKey", {"\x1b[<0;22Mx"}, "k0 k120"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -120,7 +120,7 @@ TEST_F(Pty, ReadsKeysAndMouseThroughTheDecoder)
 {
     TerminalConsole console(slave, slave, Colours::Direct);
     console.setup("t");
-    type("a\r\x1b[A\x1b[<0;22;1M");
+    type("a\r\x1b[A\x1b[<0;22;2M"); // the game centred one row down in 24
     EXPECT_EQ(console.read_event().ch, 'a');
     EXPECT_EQ(console.read_event().ch, 13);
     Event arrow = console.read_event();
@@ -129,7 +129,7 @@ TEST_F(Pty, ReadsKeysAndMouseThroughTheDecoder)
     Event click = console.read_event();
     EXPECT_EQ(click.type, Event::Type::Mouse);
     EXPECT_EQ(click.x, 21);
-    EXPECT_EQ(click.y, -1); // above the game, centred in 24 rows
+    EXPECT_EQ(click.y, 0);
     EXPECT_EQ(click.buttons, Left_Button);
 
     // A lone ESC is a key once the pause after it has passed.
@@ -217,6 +217,7 @@ TEST_F(Pty, SmallTerminalShowsTheNoteUntilLargeEnough)
     EXPECT_EQ(click.type, Event::Type::Mouse);
     EXPECT_EQ(click.x, 0);
     EXPECT_EQ(click.y, 0);
+    EXPECT_EQ(click.buttons, Left_Button);
     console.restore();
 }
 
