@@ -1,9 +1,13 @@
-// Skarnwick 1: the counts the shared sources are compiled with.
+// Skarnwick 1: the counts and the two named values the shared sources are
+// compiled with. The names come from Names.h; only Start is made visible
+// outside the game's own files.
 #pragma once
 
 #include <cstdint>
 
+#include "Names.h"
+
 constexpr uint32_t Item_End = 51;
 constexpr uint32_t Area_End = 11;
-constexpr uint32_t Start = 9;        // area "start"
-constexpr uint32_t Lighter_Item = 7; // "tinder BOX" lights every light source
+using names::Start;                           // the area "start", where the player begins
+constexpr uint32_t Lighter_Item = names::Box; // "tinder BOX" lights every light source

@@ -1,26 +1,13 @@
 // Skarnwick 2's own rules, called by the engine at its hook points: praying,
 // the checks before using one item or two, the effects that follow particular
-// combinations, the portal note on arrival, the maze refusal and the crusher
-// that changes state once repaired. Items and rooms are named by their index.
+// combinations, the portal note on arrival, the maze refusal, the crusher that
+// changes state once repaired, and which saved states play can reach.
 #include "Hooks.h"
+#include "Names.h"
+
+using namespace names;
 
 namespace {
-
-enum : uint32_t {
-    Amber = 0, Bag, Boots, Eye, Staff,
-    Acid, Beaker, Bow, Box, Candle, Coal, Cog, Compass, Dust, Essence, Filter, Flute, Grease,
-    Knife, Lamp, Lever, Mirror, Notes, Prism, Scroll, Shackle, Shovel, Stick,
-    Basilisk, Cart, Claw, Crane, Crusher, Crystal, Doors, Furnace, Gates, Ice, Imp, Locker,
-    Orc, Portal, Rocks, Scorpion, Slab, Statues, Trapdoor, Troll, Wall, Water,
-};
-
-enum : uint32_t {
-    Anteroom = 5, Lake = 16, Gas = 31, Debris = 45, Maze = 47, Temple = 48, Teleport = 51,
-    Writing = 55,
-};
-
-// Directions used by the rules below, in the Go act's order.
-enum : uint32_t { South = 1, East = 2, NorthWest = 5, SouthEast = 6 };
 
 void die(const string& message)
 {
@@ -122,7 +109,7 @@ void after_join(uint32_t index)
         item[Cart].advance();
         break;
     case Wall:
-        here().exit[East] = Writing;
+        here().exit[E] = Writing;
         break;
     default:
         break;
@@ -132,15 +119,15 @@ void after_join(uint32_t index)
 void arrival_rule()
 {
     const auto& [act_index, direction] = player.verb;
-    const bool through_portal = act_index == Go && ((player.loc == Anteroom && direction == NorthWest) ||
-                                                    (player.loc == Teleport && direction == SouthEast));
+    const bool through_portal = act_index == Go && ((player.loc == Anteroom && direction == NW) ||
+                                                    (player.loc == Teleport && direction == SE));
     if (through_portal)
         player.line += " Entering the portal momentarily disorientates you.";
 }
 
 bool move_refused()
 {
-    if (player.loc != Maze || player.verb.second != South)
+    if (player.loc != Maze || player.verb.second != S)
         return false;
     player.line = "You'll get lost without using a navigation aid.";
     return true;
