@@ -4,6 +4,16 @@
 # in web/; the shell each game links with is made from them at build time.
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 
+# Asyncify instruments only what may be on the stack while the page waits:
+# what calls the two waiting imports directly (the console's read and the
+# folder store) is found by the tool, and these are the functions that reach
+# them through a pointer (the console's virtual read, the act table, the help
+# screen hook), with everything between them and main. Instrumenting every
+# indirect call instead nearly doubles the page. At the size-optimised level
+# some of these are inlined into main and the linker warns that their names
+# matched nothing; they stay listed for the levels that keep them apart.
+set(asyncify_add "*main*,play*,loop_pass*,*run_command*,show_help*,read_key*,Player::parse*,Player::info*")
+
 function(add_web_page n)
     set(shell ${CMAKE_BINARY_DIR}/web/skarnwick${n}-shell.html)
     add_custom_command(OUTPUT ${shell}
@@ -17,7 +27,8 @@ function(add_web_page n)
         SUFFIX ".html"
         LINK_DEPENDS "${shell};${web_dir}/page.js")
     target_link_options(skarnwick${n} PRIVATE
-        -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384
+        -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384 -sASYNCIFY_IGNORE_INDIRECT
+        "-sASYNCIFY_ADD=${asyncify_add}"
         -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web
         -sALLOW_MEMORY_GROWTH -lidbfs.js
         --shell-file ${shell} --pre-js ${web_dir}/page.js)
@@ -25,3 +36,6 @@ endfunction()
 
 add_web_page(1)
 add_web_page(2)
+
+# The folder's front page, linking both games.
+configure_file(${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -3,6 +3,7 @@
 # programs they are compared with (the debug preset), installs playwright-core
 # as pinned by tests/web/package-lock.json, and runs the browser tests in
 # Debian's headless Chromium. About a minute on a few cores.
+#   scripts/test-web.sh bench    the pages' benchmark instead of the tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -13,4 +14,8 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs" --target skarnwick1 skarnwick2
 cd tests/web
 [ -d node_modules/playwright-core ] && npm ls --silent >/dev/null 2>&1 || npm ci --no-audit --no-fund --silent
-node --test pages.test.mjs
+if [ "${1:-}" = bench ]; then
+    node bench.mjs
+else
+    node --test pages.test.mjs
+fi

@@ -13,6 +13,7 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "${JOBS:-4}"
 if [ "${1:-}" = serve ]; then
     port="${PORT:-8080}"
+    echo "Both games: http://127.0.0.1:$port/"
     echo "Skarnwick 1: http://127.0.0.1:$port/skarnwick1.html"
     echo "Skarnwick 2: http://127.0.0.1:$port/skarnwick2.html"
     echo "(Ctrl-C stops the server; the pages also open straight from $(pwd)/build/web/)"

@@ -226,7 +226,8 @@
         push({type: 1, value: cell.x, row: cell.y, buttons: 1});
     });
 
-    // Storage: the save folder is IndexedDB's, read in before the game starts.
+    // Storage: the save folder is IndexedDB's, read in before the game starts,
+    // while the WebAssembly compiles.
     function store() {
         return new Promise(resolve => {
             const timer = setTimeout(() => resolve(false), 10000);
@@ -242,7 +243,7 @@
         });
     }
 
-    Module.preRun = [function () {
+    Module.preInit = [function () {
         FS.mkdir(folder);
         FS.mount(IDBFS, {}, folder);
         FS.chdir(folder);
@@ -360,8 +361,12 @@
                     drawRow(cells, row, cursor);
                 }
             }
-            if (complete)
+            if (complete) {
                 announce(cells, y);
+                // When the first screen was painted, for the benchmark.
+                if (!screen.dataset.firstFrame)
+                    requestAnimationFrame(() => { screen.dataset.firstFrame = performance.now().toFixed(1); });
+            }
             screen.dataset.frames = String(Number(screen.dataset.frames || 0) + 1);
         },
         take() {

@@ -242,6 +242,23 @@ describe('Playing with the mouse and the keyboard alone', () => {
     });
 });
 
+describe('The help screen', () => {
+    test('help shows its screen, read out whole; any key returns to the game as in plain mode', async () => {
+        const want = plain(2, ['help', '']).frames;
+        const { context, page } = await game(2);
+        await command(page, 'help');
+        const help = await rows(page);
+        assert.notEqual(help[0].trim(), want[0][0].trim(), 'still the main screen');
+        assert.ok((await page.textContent('#announce')).includes(help.find(row => row.trim()).trim()));
+        const before = await frames(page);
+        await page.keyboard.press('Shift');
+        await framed(page, before);
+        assert.deepEqual(trimmed(await rows(page)), want[2]);
+        assert.deepEqual(page.errors, []);
+        await context.close();
+    });
+});
+
 describe('Bad input', () => {
     test('keys, pastes and clicks of every kind leave the page playing', async () => {
         const { context, page } = await game(2);

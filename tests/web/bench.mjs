@@ -1,0 +1,94 @@
+// The web pages' benchmark (figures for the README, not a test): page sizes
+// raw and gzipped; navigation to the first painted frame against a static
+// page holding the same first screen as text, loaded alternately in one run;
+// and Enter to the next frame over the whole winning route of each game.
+// Run by scripts/test-web.sh bench.
+import { readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launch, pages, plain, route, serve } from './support.mjs';
+
+const Loads = 15;
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const mid = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+const kb = bytes => (bytes / 1024).toFixed(0) + ' KiB';
+const ms = value => value.toFixed(2) + ' ms';
+
+// The static peer: the same 21 rows as text, with the same first-paint mark.
+function staticPage(game) {
+    const rows = plain(game, []).frames[0];
+    const escaped = rows.map(r => r.padEnd(80).replace(/&/g, '&amp;').replace(/</g, '&lt;')).join('\n');
+    return `<!doctype html><html><head><meta charset="utf-8"><title>static</title></head>
+<body style="background:#000;color:#808080"><pre id="screen">${escaped}</pre>
+<script>requestAnimationFrame(() => { document.getElementById('screen').dataset.firstFrame = performance.now().toFixed(1); });</script>
+</body></html>`;
+}
+
+async function firstFrame(browser, url) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById('screen').dataset.firstFrame);
+    const at = Number(await page.$eval('#screen', s => s.dataset.firstFrame));
+    await context.close();
+    return at;
+}
+
+// Enter pressed (as the page's own key handler receives it) to the new screen
+// in the document, and to the next animation frame after it.
+async function enterTimes(browser, url, commands) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+    const drawn = [], painted = [];
+    for (const line of commands) {
+        await page.keyboard.type(line);
+        const [d, p] = await page.evaluate(async () => {
+            const screen = document.getElementById('screen');
+            const before = Number(screen.dataset.frames);
+            const start = performance.now();
+            document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+            while (Number(screen.dataset.frames) === before)
+                await null;
+            const done = performance.now();
+            const frame = await new Promise(resolve => requestAnimationFrame(resolve));
+            return [done - start, Math.max(frame, done) - start];
+        });
+        drawn.push(d);
+        painted.push(p);
+    }
+    await context.close();
+    return { drawn, painted };
+}
+
+const browser = await launch();
+const server = await serve();
+try {
+    console.log('| game | page raw | page gzip | first frame: page | first frame: static peer | ratio | Enter to frame in document, median (max) | Enter to next animation frame, median |');
+    console.log('| --- | --- | --- | --- | --- | --- | --- | --- |');
+    for (const game of [1, 2]) {
+        const bytes = readFileSync(join(pages, `skarnwick${game}.html`));
+        const peerName = `bench-static${game}.html`;
+        writeFileSync(join(pages, peerName), staticPage(game));
+        const own = [], peer = [];
+        await firstFrame(browser, server.url(`skarnwick${game}.html`)); // warm the browser
+        for (let i = 0; i < Loads; ++i) {
+            peer.push(await firstFrame(browser, server.url(peerName)));
+            own.push(await firstFrame(browser, server.url(`skarnwick${game}.html`)));
+        }
+        rmSync(join(pages, peerName));
+        const { drawn, painted } = await enterTimes(browser, server.url(`skarnwick${game}.html`), route(game));
+        console.log(`| ${game} | ${kb(bytes.length)} | ${kb(gzipSync(bytes, { level: 9 }).length)} | ` +
+                    `${ms(median(own))} | ${ms(median(peer))} | ${(median(own) / median(peer)).toFixed(2)}x | ` +
+                    `${ms(median(drawn))} (${ms(Math.max(...drawn))}) | ${ms(median(painted))} |`);
+    }
+} finally {
+    await server.close();
+    await browser.close();
+}
