@@ -103,8 +103,9 @@ for (const n of [1, 2]) {
             await context.close();
         });
 
-        test('save, reload the page, resume: the same screen again', async () => {
-            const { context, page } = await game(n);
+        test('save, reload the page, resume: the same screen again, served and from disk', async () => {
+          for (const url of [server.url(`skarnwick${n}.html`), pageFile(n)]) {
+            const { context, page } = await game(n, url);
             for (const line of early)
                 await command(page, line);
             await command(page, 'save');
@@ -114,8 +115,28 @@ for (const n of [1, 2]) {
             await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
             await command(page, 'resume');
             const resumed = await rows(page);
-            assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.');
-            assert.deepEqual(resumed.slice(2), saved.slice(2));
+            assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.', url);
+            assert.deepEqual(resumed.slice(2), saved.slice(2), url);
+            await context.close();
+          }
+        });
+
+        test('a save the browser cannot store answers the write error, and the stored save stays', async () => {
+            const { context, page } = await game(n);
+            await command(page, early[0]);
+            await command(page, 'save');
+            const kept = await rows(page);
+            await command(page, early[1]);
+            // From now on every IndexedDB transaction fails, as when storage is full or refused.
+            await page.evaluate(() => {
+                IDBDatabase.prototype.transaction = () => { throw new DOMException('refused', 'QuotaExceededError'); };
+            });
+            await command(page, 'save');
+            assert.match(await reply(page), new RegExp(`^ Write Error: ${saveName}`));
+            await page.reload();
+            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            await command(page, 'resume');
+            assert.deepEqual((await rows(page)).slice(2), kept.slice(2));
             await context.close();
         });
 
@@ -238,6 +259,39 @@ describe('Playing with the mouse and the keyboard alone', () => {
         await command(page, 'n');
         assert.equal(await reply(page), ' Moved north.');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+        await context.close();
+    });
+});
+
+describe('The page in the window', () => {
+    test('the screen fills the window in whole cells at every size, and stays inside it', async () => {
+        const context = await browser.newContext({ viewport: { width: 1000, height: 620 } });
+        const page = await open(context, server.url('skarnwick1.html'));
+        let last = 0;
+        for (const [width, height] of [[400, 300], [1000, 620], [1920, 1080], [640, 1000]]) {
+            await page.setViewportSize({ width, height });
+            await page.waitForTimeout(50);
+            const box = await page.locator('#screen').boundingBox();
+            const size = await page.$eval('#screen', s => parseFloat(getComputedStyle(s).fontSize));
+            assert.equal(size, Math.round(size), 'a whole-pixel font');
+            assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height,
+                      `the screen ${JSON.stringify(box)} outside ${width} x ${height}`);
+            assert.ok(box.width > width * 0.8 || box.height > height * 0.6, `the screen does not fill ${width} x ${height}`);
+            const controls = await page.locator('#controls').boundingBox();
+            assert.ok(controls.y + controls.height <= height, 'the controls below the window');
+            if (width === 1920)
+                assert.ok(size > last, 'a bigger window, bigger text');
+            last = size;
+        }
+        await context.close();
+    });
+
+    test('the folder\'s front page links both games', async () => {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await page.goto(server.url(''));
+        assert.deepEqual(await page.$$eval('a', links => links.map(a => a.getAttribute('href'))),
+                         ['skarnwick1.html', 'skarnwick2.html']);
         await context.close();
     });
 });

@@ -51,10 +51,13 @@ export function plain(game, commands) {
     }
 }
 
-// A static server for the pages folder on a free port of 127.0.0.1.
+// A static server for the pages folder on a free port of 127.0.0.1; the
+// folder itself answers its index.html.
 export async function serve() {
     const server = createServer((request, response) => {
-        const path = normalize(join(pages, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+        let path = normalize(join(pages, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+        if (path === pages || path === pages + sep)
+            path = join(pages, 'index.html');
         let size = -1;
         try {
             if (path.startsWith(pages + sep))
