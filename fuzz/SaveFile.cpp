@@ -47,8 +47,11 @@ std::string written_form(const std::string& text)
 {
     std::istringstream in(text);
     std::string piece, form;
-    while (in >> piece)
-        form += (form.empty() ? "" : " ") + std::to_string(std::stoul(piece));
+    while (in >> piece) {
+        if (!form.empty())
+            form += ' ';
+        form += std::to_string(std::stoul(piece));
+    }
     return form;
 }
 

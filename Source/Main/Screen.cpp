@@ -249,7 +249,8 @@ void status_panel()
     back().write(std::string(con::Width, '_'));
 
     back().set_attribute(3);
-    back().write(" " + weight_count() + "\t\t " + relic_count());
+    back().write(" ");
+    back().write(weight_count() + "\t\t " + relic_count());
 
     back().set_attribute(2);
     int slot = 0;

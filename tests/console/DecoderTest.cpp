@@ -32,8 +32,11 @@ std::string decode(const std::vector<std::string>& chunks, bool flush = true)
     if (flush)
         decoder.flush(events);
     std::string words;
-    for (auto& event : events)
-        words += (words.empty() ? "" : " ") + word(event);
+    for (auto& event : events) {
+        if (!words.empty())
+            words += ' ';
+        words += word(event);
+    }
     return words;
 }
 
