@@ -1,4 +1,4 @@
-// Benchmarks over the winning route of Skarnwick 1: the engine's time per
+// Benchmarks over the winning route of the game linked in: the engine's time per
 // command, the time to redraw and flip one main screen, and the bytes the
 // terminal back end sends per frame when the whole game is typed into the
 // real loop. The route is the transcript the route tests read.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Encoder.h"
+#include "NcursesPeer.h"
 #include "Engine.h"
 #include "Frontend.h"
 #include "World.h"
@@ -44,12 +45,16 @@ public:
 
     size_t complete_frames = 0, complete_bytes = 0;
     size_t echo_frames = 0, echo_bytes = 0;
+    bool record = false;
+    std::vector<std::pair<con::Frame, con::Buffer>> frames; // when recording
 
     void setup(const std::string&) override {}
     void discard_input() override {}
 
     void present(con::Frame frame) override
     {
+        if (record)
+            frames.emplace_back(frame, screen);
         if (!encode)
             return;
         if (!encoder_)
@@ -169,6 +174,61 @@ void Terminal_Bytes_Per_Frame(benchmark::State& state)
     state.counters["bytes_whole_game"] = double(console.complete_bytes + console.echo_bytes);
 }
 BENCHMARK(Terminal_Bytes_Per_Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same screens through our encoder and through ncurses, side by side:
+// the first screen, the redraws after it (each complete frame) and the echo
+// of each typed key, in bytes, and ours as a ratio of ncurses'. Argument 0
+// basic colours, 1 the 256-colour palette, 2 24-bit.
+void Bytes_Against_Ncurses(benchmark::State& state)
+{
+    static std::vector<std::pair<con::Frame, con::Buffer>> frames = [] {
+        Bench_Console console;
+        for (const std::string& command : route())
+            console.keys += command + "\r";
+        console.keys += "\r";
+        console.record = true;
+        build_world();
+        play(console);
+        return console.frames;
+    }();
+    const con::Colours modes[] = {con::Colours::Basic, con::Colours::Indexed, con::Colours::Direct};
+    const con::Colours mode = modes[state.range(0)];
+    std::vector<con::Buffer> screens;
+    for (const auto& frame : frames)
+        screens.push_back(frame.second);
+    std::vector<size_t> ours, theirs;
+    for (auto _ : state) {
+        con::Encoder encoder(mode);
+        ours.clear();
+        for (const con::Buffer& screen : screens)
+            ours.push_back(encoder.frame(screen).size());
+        theirs = ncurses_bytes(screens, mode);
+    }
+    if (theirs.size() != screens.size() || screens.empty()) {
+        state.SkipWithError("ncurses did not draw the screens");
+        return;
+    }
+    double sums[2][3] = {}; // ours, theirs x first, redraws, echo
+    size_t echoes = 0;
+    for (size_t n = 0; n < screens.size(); ++n) {
+        int kind = n == 0 ? 0 : frames[n].first == con::Frame::Complete ? 1 : 2;
+        sums[0][kind] += double(ours[n]);
+        sums[1][kind] += double(theirs[n]);
+        echoes += kind == 2;
+    }
+    const char* names[3] = {"first", "redraws", "echo"};
+    for (int kind = 0; kind < 3; ++kind) {
+        double per = kind == 2 && echoes ? double(echoes) : 1.0;
+        state.counters[std::string(names[kind]) + "_ours"] = sums[0][kind] / per;
+        state.counters[std::string(names[kind]) + "_ncurses"] = sums[1][kind] / per;
+        state.counters[std::string(names[kind]) + "_ratio"] = sums[0][kind] / sums[1][kind];
+    }
+    double whole_ours = sums[0][0] + sums[0][1] + sums[0][2], whole_theirs = sums[1][0] + sums[1][1] + sums[1][2];
+    state.counters["whole_ours"] = whole_ours;
+    state.counters["whole_ncurses"] = whole_theirs;
+    state.counters["whole_ratio"] = whole_ours / whole_theirs;
+}
+BENCHMARK(Bytes_Against_Ncurses)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

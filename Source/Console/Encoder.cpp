@@ -110,16 +110,24 @@ struct Way {
     void csi(int n, char letter)
     {
         length += 3 + (n != 1 ? digits(n) : 0);
-        if (out)
-            *out += "\x1b[" + (n != 1 ? std::to_string(n) : std::string()) + letter;
+        if (!out)
+            return;
+        out->append("\x1b[");
+        if (n != 1)
+            out->append(std::to_string(n));
+        out->push_back(letter);
     }
     void cup(int column, int row)
     {
         length += 3 + (row != 0 || column != 0 ? digits(row + 1) : 0) + (column != 0 ? 1 + digits(column + 1) : 0);
-        if (out)
-            *out += column == 0 && row == 0 ? std::string("\x1b[H")
-                    : "\x1b[" + std::to_string(row + 1) +
-                          (column != 0 ? ';' + std::to_string(column + 1) : std::string()) + 'H';
+        if (!out)
+            return;
+        out->append("\x1b[");
+        if (row != 0 || column != 0)
+            out->append(std::to_string(row + 1));
+        if (column != 0)
+            out->append(";").append(std::to_string(column + 1));
+        out->push_back('H');
     }
 };
 
