@@ -21,7 +21,7 @@ enum Room : uint32_t {
     Crypt = 0, Fence = 2, Graves = 3, Barn = 4, Field = 6, Loft = 7, Paddock = 8, Road = 9,
     Branches = 11, Centre = 13, Battlements = 21, Crossroads = 14, Grove = 15, Hut = 16, Path = 18, Hall = 23,
     Chamber = 22, Portcullis = 25, Bottom = 29, Cottage = 30, Gravel = 31, Plants = 32, Shaft = 33, Shed = 34,
-    Storage = 35, Pool = 37, Ravine = 38, Basement = 41, Floor = 43, Roof = 44, Canyon = 45, Cave = 46,
+    Storage = 35, Pool = 37, Ravine = 38, Basement = 41, Country = 42, Floor = 43, Roof = 44, Canyon = 45, Cave = 46,
     Glacier = 47, Meadow = 48, Top = 49, Ground = 51, Study = 53, Barrier = 56, Church = 57,
     Outside = 59,
 };

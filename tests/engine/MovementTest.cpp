@@ -135,6 +135,15 @@ TEST(Movement, LeavingHarshGroundPutsLightsOut)
     lit_lantern();
     EXPECT_EQ(run("w"), "Moved west.");
     EXPECT_EQ(item[Lantern].on, 1u);
+
+    // Only a light of one part is put out.
+    new_world();
+    player.loc = Basement;
+    carry({Lantern});
+    item[Lantern].Part.first = {{&item[Brick], true}, {&item[Key], true}};
+    item[Lantern].on = 1;
+    EXPECT_EQ(run("e"), "Moved east. Unlocked fast-travel to the inn.");
+    EXPECT_EQ(item[Lantern].on, 1u);
 }
 
 TEST(Movement, CullingWaitsForNormalGround)
@@ -150,6 +159,21 @@ TEST(Movement, CullingWaitsForNormalGround)
     EXPECT_EQ(item[Beads].loc, Room_End);
     EXPECT_EQ(player.load, 1u);
     EXPECT_EQ(run("n"), "A holy barrier blocks entry to disbelievers.");
+
+    // Its Cull item lying where the player arrives culls nothing; carried out,
+    // it takes a culled light with the light's lighter and its part, put in or not.
+    new_world();
+    item[Lantern].Cull = &item[Net];
+    carry({Lantern, Tinderbox});
+    player.loc = Floor;
+    item[Net].loc = Country;
+    EXPECT_EQ(run("s"), "Moved south.");
+    EXPECT_EQ(item[Lantern].loc, Carried);
+    EXPECT_EQ(run("get net"), "Took net.");
+    EXPECT_EQ(run("n"), "Moved north. Unlocked fast-travel to the inn.");
+    for (uint32_t gone : {Lantern, Tinderbox, Oil})
+        EXPECT_EQ(item[gone].loc, Room_End) << item[gone].name();
+    EXPECT_EQ(player.load, 1u);
 }
 
 TEST(Movement, LanternCleanUpOnceBottleAndCupboardHaveGone)
