@@ -280,11 +280,21 @@ contents_are_right() { # deb
 }
 
 lintian_is_silent() { # deb
-    # Every tag counts, pedantic and informational ones too.
-    local out
+    # Every tag counts, pedantic and informational ones too, except a
+    # "misspelled" word in a program that no text of ours holds: four letters
+    # that happen to lie in the machine code, which change with every build.
+    local out line word kept=""
     out=$(lintian --pedantic --display-info --display-experimental --tag-display-limit 0 "$1" 2>&1 |
         grep -v '^running with root privileges is not recommended!$')
-    [ -z "$out" ] || { echo "$out"; return 1; }
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        if [[ "$line" =~ ^I:\ [a-z0-9-]+:\ spelling-error-in-binary\ ([^ ]+)\  ]]; then
+            word=${BASH_REMATCH[1]}
+            grep -rqiw -- "$word" "$root/Source" "$root/games" "$root/packaging" || continue
+        fi
+        kept+="$line"$'\n'
+    done <<< "$out"
+    [ -z "$kept" ] || { printf '%s' "$kept"; return 1; }
 }
 
 licence_is_shipped() { # unpacked package root
