@@ -1,15 +1,24 @@
 // The plain console. Nothing but the screens is written: no escape sequences
 // and no echo of typed keys, so the output can be read by a program or a
-// person line by line.
+// person line by line. Output that cannot be written ends the program: a
+// reader that has gone, or a full disk, would otherwise get a cut transcript
+// and a game that plays on unseen.
 #include "PlainConsole.h"
 
-#include <istream>
-#include <ostream>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <vector>
 
 namespace con {
 
 PlainConsole::PlainConsole(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+
+void PlainConsole::setup(const std::string& title)
+{
+    name_ = title.substr(0, title.find(':')); // "Skarnwick 1"
+}
 
 void PlainConsole::present(Frame frame)
 {
@@ -19,8 +28,20 @@ void PlainConsole::present(Frame frame)
     for (int y = 0; y < Height; ++y)
         text += screen.row_text(y) + '\n';
     text += "\f\n";
+    errno = 0;
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     out_.flush(); // a driver on the other end of a pipe waits for each screen
+    if (!out_)
+        output_failed(errno);
+}
+
+void PlainConsole::output_failed(int error)
+{
+    std::cerr << name_ << ": cannot write to standard output";
+    if (error != 0)
+        std::cerr << ": " << std::strerror(error);
+    std::cerr << std::endl;
+    std::_Exit(Output_Failed);
 }
 
 Event PlainConsole::read_event()

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <iosfwd>
+#include <string>
 
 #include "Console.h"
 #include "Decoder.h"
@@ -13,20 +14,26 @@ namespace con {
 
 class PlainConsole : public Console {
 public:
+    // The exit status when the screens cannot be written.
+    static constexpr int Output_Failed = 1;
+
     PlainConsole(std::istream& in, std::ostream& out);
 
-    void setup(const std::string&) override {}
+    void setup(const std::string& title) override;
     void present(Frame frame) override;
     Event read_event() override;
     // Keys are never dropped here: a script's input is all "typed ahead".
     void discard_input() override {}
 
 private:
+    [[noreturn]] void output_failed(int error); // a one-line report, then the end
+
     std::istream& in_;
     std::ostream& out_;
     Decoder decoder_;
     std::deque<Event> ready_;
     bool ended_ = false;
+    std::string name_ = "Skarnwick";
 };
 
 } // namespace con

@@ -1,10 +1,14 @@
 // The terminal back end. Signal handlers only set a flag and wake the reader
 // through a pipe; the reader restores or redraws between frames, so a frame is
-// never cut in the middle of an escape sequence. Crashes are the exception:
-// their handler writes a prepared restoring string and puts the saved terminal
-// modes back (both async-signal-safe), then dies of the signal as it would have.
+// never cut in the middle of an escape sequence. Every signal that would end
+// the program is caught while the terminal is ours: the terminal is given back
+// (a prepared restoring string and the saved modes, both async-signal-safe)
+// and the program then dies of that signal as it would have. Crashes, and a
+// quit while a write is stuck on a terminal that reads nothing, do this from
+// the handler itself.
 #include "TerminalConsole.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +18,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace con {
@@ -34,23 +39,70 @@ std::string enter_bytes(const std::string& title)
 // CAN first: should a frame have been cut short, it ends the open sequence.
 const char* const Leave_Bytes = "\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t";
 
-volatile sig_atomic_t quit_flag = 0;
+// Giving the terminal back from a handler may not wait on a terminal that reads
+// nothing: a few short chances to take the bytes, then the modes regardless.
+constexpr int Give_Back_Tries = 4;
+constexpr int Give_Back_Wait_Ms = 50;
+
+volatile sig_atomic_t quit_signal = 0; // the first signal asking the program to end
 volatile sig_atomic_t stop_flag = 0;
 volatile sig_atomic_t continue_flag = 0;
 volatile sig_atomic_t resize_flag = 0;
+volatile sig_atomic_t writing = 0; // inside a write to the terminal, which may block
 int wake_pipe[2] = {-1, -1};
 
-// For the crash handler: set only while the terminal is raw.
+// For the handlers: set only while the terminal is raw, prepared beforehand.
 volatile sig_atomic_t terminal_raw = 0;
-int crash_fd = -1;
-termios crash_modes{};
+int give_back_in = -1, give_back_out = -1;
+termios give_back_modes{};
+char give_back_bytes[128];
+size_t give_back_length = 0;
 
 TerminalConsole* open_terminal = nullptr;
 
-const int flag_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
-const int crash_signals[] = {SIGSEGV, SIGABRT, SIGBUS};
-struct sigaction previous_flag[std::size(flag_signals)];
-struct sigaction previous_crash[std::size(crash_signals)];
+// Signals the game acts on between frames.
+const int flag_signals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+// Signals whose default ends the program, sent from outside (or typed).
+const int quit_signals[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef __linux__
+    SIGPOLL, SIGPWR, SIGSTKFLT,
+#endif
+};
+// Signals of a fault in the program itself, which cannot wait for the loop.
+const int crash_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGSYS, SIGXFSZ};
+
+#ifdef NSIG
+constexpr int Signal_Count = NSIG;
+#else
+constexpr int Signal_Count = 65;
+#endif
+struct sigaction previous[Signal_Count];
+bool caught[Signal_Count];
+
+void give_back()
+{
+    int flags = fcntl(give_back_out, F_GETFL);
+    bool nonblocking = flags >= 0 && fcntl(give_back_out, F_SETFL, flags | O_NONBLOCK) == 0;
+    const char* p = give_back_bytes;
+    size_t left = give_back_length;
+    for (int tries = 0; left > 0 && tries < Give_Back_Tries;) {
+        ssize_t n = write(give_back_out, p, left);
+        if (n > 0) {
+            p += n;
+            left -= static_cast<size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            pollfd fd{give_back_out, POLLOUT, 0};
+            poll(&fd, 1, Give_Back_Wait_Ms);
+            ++tries;
+        } else {
+            break; // the terminal has gone
+        }
+    }
+    if (nonblocking)
+        fcntl(give_back_out, F_SETFL, flags); // the shell shares this file description
+    tcsetattr(give_back_in, TCSANOW, &give_back_modes);
+}
 
 void on_flag_signal(int sig)
 {
@@ -59,7 +111,14 @@ void on_flag_signal(int sig)
     case SIGTSTP: stop_flag = 1; break;
     case SIGCONT: continue_flag = 1; break;
     case SIGWINCH: resize_flag = 1; break;
-    default: quit_flag = 1; break;
+    default:
+        if (!quit_signal)
+            quit_signal = sig;
+        // A write the terminal does not take would keep the loop from ever
+        // seeing the flag.
+        if (writing)
+            end_by_signal(quit_signal);
+        break;
     }
     if (wake_pipe[1] >= 0) {
         char byte = 0;
@@ -70,16 +129,21 @@ void on_flag_signal(int sig)
 
 void on_crash_signal(int sig)
 {
-    if (terminal_raw) {
-        terminal_raw = 0;
-        [[maybe_unused]] auto written = write(crash_fd, Leave_Bytes, std::strlen(Leave_Bytes));
-        tcsetattr(crash_fd, TCSANOW, &crash_modes);
-    }
-    struct sigaction fallback{};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(sig, &fallback, nullptr);
-    raise(sig); // delivered when this handler returns, with the default action
+    end_by_signal(sig);
+}
+
+// A signal ignored when the game starts (nohup, a background job) stays ignored.
+void catch_signal(int sig, void (*handler)(int))
+{
+    struct sigaction now{};
+    if (sig <= 0 || sig >= Signal_Count || sigaction(sig, nullptr, &now) != 0)
+        return;
+    if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN)
+        return;
+    struct sigaction action{};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = handler; // no SA_RESTART: a blocked poll or write returns
+    caught[sig] = sigaction(sig, &action, &previous[sig]) == 0;
 }
 
 void install_handlers()
@@ -89,22 +153,25 @@ void install_handlers()
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
-    struct sigaction action{};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = on_flag_signal; // no SA_RESTART: a blocked poll returns
-    for (size_t i = 0; i < std::size(flag_signals); ++i)
-        sigaction(flag_signals[i], &action, &previous_flag[i]);
-    action.sa_handler = on_crash_signal;
-    for (size_t i = 0; i < std::size(crash_signals); ++i)
-        sigaction(crash_signals[i], &action, &previous_crash[i]);
+    for (int sig : flag_signals)
+        catch_signal(sig, on_flag_signal);
+    for (int sig : quit_signals)
+        catch_signal(sig, on_flag_signal);
+#ifdef SIGRTMIN
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        catch_signal(sig, on_flag_signal);
+#endif
+    for (int sig : crash_signals)
+        catch_signal(sig, on_crash_signal);
 }
 
 void remove_handlers()
 {
-    for (size_t i = 0; i < std::size(flag_signals); ++i)
-        sigaction(flag_signals[i], &previous_flag[i], nullptr);
-    for (size_t i = 0; i < std::size(crash_signals); ++i)
-        sigaction(crash_signals[i], &previous_crash[i], nullptr);
+    for (int sig = 1; sig < Signal_Count; ++sig)
+        if (caught[sig]) {
+            sigaction(sig, &previous[sig], nullptr);
+            caught[sig] = false;
+        }
 }
 
 void restore_at_exit()
@@ -123,6 +190,32 @@ std::string clean_title(const std::string& title)
 }
 
 } // namespace
+
+void end_by_signal(int sig)
+{
+    if (terminal_raw) {
+        terminal_raw = 0;
+        give_back();
+    }
+    // Ctrl-\ is a key the player can type: no core file in the player's folder.
+    if (sig == SIGQUIT) {
+        rlimit core{};
+        if (getrlimit(RLIMIT_CORE, &core) == 0) {
+            core.rlim_cur = 0;
+            setrlimit(RLIMIT_CORE, &core);
+        }
+    }
+    struct sigaction fallback{};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(sig, &fallback, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr); // blocked while its own handler runs
+    raise(sig);
+    _exit(128 + sig);
+}
 
 TerminalConsole::TerminalConsole(int in, int out, Colours colours, bool erase_paints)
     : in_(in), out_(out), encoder_(colours, erase_paints)
@@ -152,14 +245,18 @@ void TerminalConsole::start()
     if (!registered)
         registered = std::atexit(restore_at_exit) == 0;
     tcgetattr(in_, &saved_);
-    crash_fd = out_;
-    crash_modes = saved_;
     winsize size{};
     if (ioctl(out_, TIOCGWINSZ, &size) == 0) {
         found_columns_ = size.ws_col;
         found_rows_ = size.ws_row;
     }
-    quit_flag = 0;
+    std::string bytes = leave_bytes(true);
+    give_back_length = std::min(bytes.size(), sizeof give_back_bytes);
+    std::memcpy(give_back_bytes, bytes.data(), give_back_length);
+    give_back_in = in_;
+    give_back_out = out_;
+    give_back_modes = saved_;
+    quit_signal = 0;
     stop_flag = 0;
     continue_flag = 0;
     resize_flag = 0;
@@ -172,30 +269,39 @@ void TerminalConsole::enter()
 {
     termios raw = saved_;
     // No line editing, no echo, no flow control, Enter as it is sent; ISIG stays
-    // on so that Ctrl-C, Ctrl-Z and Ctrl-\ remain signals.
+    // on so that Ctrl-C and Ctrl-Z remain signals. Ctrl-\ becomes a key like any
+    // other control key: its signal would end the game with a core file.
     raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
     raw.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | INPCK);
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
     tcsetattr(in_, TCSADRAIN, &raw);
     raw_ = true;
     terminal_raw = 1;
     send(enter_bytes(title_));
 }
 
-void TerminalConsole::leave(bool for_good)
+std::string TerminalConsole::leave_bytes(bool for_good) const
 {
-    if (!raw_)
-        return;
     std::string bytes = Leave_Bytes;
     // The size we asked for is given back as well, where the terminal obeyed.
     if (for_good && found_columns_ > 0 && found_rows_ > 0 &&
         (found_columns_ != Width || found_rows_ != Height))
         bytes += "\x1b[8;" + std::to_string(found_rows_) + ';' + std::to_string(found_columns_) + 't';
+    return bytes;
+}
+
+// The handlers still see the terminal as raw until its modes are back: a quit
+// while these bytes are stuck gives it back from there.
+void TerminalConsole::leave(bool for_good)
+{
+    if (!raw_)
+        return;
+    send(leave_bytes(for_good));
+    tcsetattr(in_, TCSANOW, &saved_); // not waiting for output a stuck terminal never takes
     terminal_raw = 0;
-    send(bytes);
-    tcsetattr(in_, TCSADRAIN, &saved_);
     raw_ = false;
 }
 
@@ -208,6 +314,8 @@ void TerminalConsole::restore()
     remove_handlers();
     if (open_terminal == this)
         open_terminal = nullptr;
+    if (quit_signal) // arrived while the terminal was being given back
+        end_by_signal(quit_signal);
 }
 
 // Ctrl-Z: the terminal is given back, the process stops, and on resuming
@@ -230,10 +338,10 @@ void TerminalConsole::suspend()
     check_size(true);
 }
 
-bool TerminalConsole::handle_signals()
+void TerminalConsole::handle_signals()
 {
-    if (quit_flag)
-        return false;
+    if (quit_signal)
+        end_by_signal(quit_signal);
     if (stop_flag) {
         stop_flag = 0;
         suspend();
@@ -249,7 +357,6 @@ bool TerminalConsole::handle_signals()
         resize_flag = 0;
         check_size(true);
     }
-    return true;
 }
 
 void TerminalConsole::check_size(bool redraw)
@@ -299,9 +406,13 @@ void TerminalConsole::present(Frame)
 }
 
 // One write for the whole frame; a short write (a signal, a full pipe) is
-// continued, never abandoned halfway through a sequence.
+// continued, never abandoned halfway through a sequence, unless the program is
+// asked to end while the write waits.
 void TerminalConsole::send(const std::string& bytes)
 {
+    writing = 1;
+    if (quit_signal)
+        end_by_signal(quit_signal);
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -309,11 +420,12 @@ void TerminalConsole::send(const std::string& bytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return; // the terminal has gone
+            break; // the terminal has gone
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
+    writing = 0;
 }
 
 // Waits up to the timeout (-1: for ever) for input or a signal, then decodes
@@ -349,7 +461,9 @@ Event TerminalConsole::read_event()
 {
     start();
     for (;;) {
-        if (closed_ || !handle_signals() || (ended_ && ready_.empty())) {
+        if (!closed_)
+            handle_signals();
+        if (closed_ || (ended_ && ready_.empty())) {
             restore();
             Event end;
             end.type = Event::Type::End;

@@ -15,6 +15,11 @@
 
 namespace con {
 
+// Gives the terminal back if the terminal back end has it, then ends the
+// program by the signal as its default action would (SIGQUIT without a core
+// file). Async-signal-safe: also a handler of its own.
+[[noreturn]] void end_by_signal(int sig);
+
 class TerminalConsole : public Console {
 public:
     // `erase_paints`: the terminal erases in the current background colour.
@@ -30,9 +35,10 @@ public:
 private:
     void start();
     void enter();
+    std::string leave_bytes(bool for_good) const;
     void leave(bool for_good);
     void suspend();
-    bool handle_signals(); // false once the program is asked to end
+    void handle_signals(); // ends the program once it is asked to end
     void check_size(bool redraw);
     void resize();
     void draw(bool full);

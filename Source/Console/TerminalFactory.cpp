@@ -1,5 +1,6 @@
 // Choosing the back end on POSIX systems: the terminal when both standard
 // input and output are terminals that can draw, the plain console otherwise.
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -18,6 +19,16 @@ std::unique_ptr<Console> open_console(bool plain)
         return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO,
                                                  colours_for(term, std::getenv("COLORTERM")),
                                                  erase_paints_for(term, std::getenv("TMUX")));
+    // Ctrl-\ typed at the terminal reaches every program of a foreground
+    // pipeline: it still ends the game, but leaves no core file behind.
+    struct sigaction quit{};
+    sigaction(SIGQUIT, nullptr, &quit);
+    if (quit.sa_handler == SIG_DFL) {
+        quit.sa_handler = end_by_signal;
+        sigemptyset(&quit.sa_mask);
+        quit.sa_flags = 0;
+        sigaction(SIGQUIT, &quit, nullptr);
+    }
     return std::make_unique<PlainConsole>(std::cin, std::cout);
 }
 

@@ -7,6 +7,24 @@
 
 namespace {
 
+// The help screen's last two lines tell how to run the game where it runs.
+#if defined(_WIN32)
+const char* const Platform_Lines[] = {
+    " Recommend launching game through a shortcut, don't launch through cmd.exe.\n",
+    " To change font, click top-left icon : properties : font, Consolas >= 26 best.\n\n",
+};
+#elif defined(__EMSCRIPTEN__)
+const char* const Platform_Lines[] = {
+    " To quit, close the page; anything unsaved is lost.\n",
+    " Saves stay in this browser; Download save keeps a copy as a file.\n\n",
+};
+#else
+const char* const Platform_Lines[] = {
+    " To quit, press Ctrl-C or close the terminal; anything unsaved is lost.\n",
+    " Started from a shell, Ctrl-Z suspends the game and fg returns to it.\n\n",
+};
+#endif
+
 con::Buffer& screen()
 {
     return console().screen;
@@ -49,8 +67,8 @@ std::vector<Styled> help_text()
         {2, "node.\n\n"},
         {2, " Auto-saving isn't present so save regularly, silently overwrites.\n"},
         {2, " Save file names are unique per executable so they can share the same folder.\n\n"},
-        {2, " Recommend launching game through a shortcut, don't launch through cmd.exe.\n"},
-        {2, " To change font, click top-left icon : properties : font, Consolas >= 26 best.\n\n"},
+        {2, Platform_Lines[0]},
+        {2, Platform_Lines[1]},
     };
 }
 

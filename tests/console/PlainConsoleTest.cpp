@@ -1,6 +1,7 @@
 // The plain console's contract: key bytes in through the decoder, and for each
 // complete screen exactly 21 lines with trailing spaces removed and a form-feed
-// line out; nothing else, and End once the input has run out.
+// line out; nothing else, End once the input has run out, and the end of the
+// program once the output cannot be written.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -39,6 +40,22 @@ TEST(PlainConsole, WritesEachCompleteScreenAndNothingElse)
     console.screen = Buffer();
     console.present(Frame::Complete);
     EXPECT_EQ(out.str(), std::string(21, '\n') + "\f\n");
+}
+
+// A screen that cannot be written ends the program at once with a one-line
+// report: nobody would see the game going on.
+TEST(PlainConsole, UnwritableOutputEndsTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            std::istringstream in("score\n");
+            std::ostream out(nullptr); // every write fails
+            PlainConsole console(in, out);
+            console.setup("Skarnwick 1: Duskmere - 1.0");
+            console.flip();
+        },
+        ::testing::ExitedWithCode(PlainConsole::Output_Failed),
+        "^Skarnwick 1: cannot write to standard output");
 }
 
 std::vector<Event> read_all(const std::string& input)

@@ -1,17 +1,24 @@
 // The terminal back end on a pseudo-terminal: what it sends on taking the
 // terminal and giving it back, raw modes and their restoring, keys read
-// through the decoder, one frame per present, and the small-window note.
+// through the decoder, one frame per present, the small-window note, and every
+// signal that ends the program, also while the terminal reads nothing.
 #ifndef _WIN32
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -156,23 +163,37 @@ TEST_F(Pty, DiscardDropsWaitingKeysButNotHalfASequence)
     console.restore();
 }
 
-TEST_F(Pty, SignalToEndRestoresAndEnds)
+// Ctrl-\ is no signal in raw mode: it reaches the game as a key, which the game
+// ignores like any other control key.
+TEST_F(Pty, QuitKeyIsAKey)
 {
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    TerminalConsole console(slave, slave, Colours::Direct);
+    console.setup("t");
+    termios raw{};
+    tcgetattr(slave, &raw);
+    EXPECT_EQ(raw.c_cc[VQUIT], _POSIX_VDISABLE);
+    type("\x1cq");
+    EXPECT_EQ(console.read_event().ch, 0x1c);
+    EXPECT_EQ(console.read_event().ch, 'q');
+    console.restore();
+}
+
+// A signal ignored when the game starts (nohup, a background job) stays so.
+TEST_F(Pty, IgnoredSignalStaysIgnored)
+{
+    signal(SIGHUP, SIG_IGN);
+    {
         TerminalConsole console(slave, slave, Colours::Direct);
         console.setup("t");
-        sent();
-        raise(sig);
-        EXPECT_EQ(console.read_event().type, Event::Type::End) << sig;
-        EXPECT_NE(sent().find("\x1b[?1049l"), std::string::npos) << sig;
-        termios back{};
-        tcgetattr(slave, &back);
-        EXPECT_EQ(back.c_lflag, found.c_lflag) << sig;
-        // The program's own handling is back.
-        struct sigaction now{};
-        sigaction(sig, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
+        raise(SIGHUP);
+        type("k");
+        EXPECT_EQ(console.read_event().ch, 'k');
+        console.restore();
     }
+    struct sigaction now{};
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    signal(SIGHUP, SIG_DFL);
 }
 
 // The terminal going away (its other side closed) is the end of input.
@@ -221,23 +242,192 @@ TEST_F(Pty, SmallTerminalShowsTheNoteUntilLargeEnough)
     console.restore();
 }
 
-// A crash restores the terminal from the signal handler and still dies of the
-// signal.
-TEST_F(Pty, CrashRestoresAndDies)
+// Every signal whose default ends the program, sent while the game waits for
+// a key: the terminal comes back as it was found (modes, main screen, mouse
+// reporting off, title), then the program dies of that very signal. Ctrl-\'s
+// signal leaves no core file in the folder it was started from.
+struct Ending {
+    std::string name;
+    int sig;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out)
 {
-    EXPECT_EXIT(
-        {
-            TerminalConsole console(slave, slave, Colours::Direct);
-            console.setup("t");
-            raise(SIGSEGV);
-        },
-        ::testing::KilledBySignal(SIGSEGV), "");
-    std::string bytes = sent();
-    EXPECT_NE(bytes.find("\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t"), std::string::npos);
+    *out << "SIG" << ending.name;
+}
+
+std::vector<Ending> ending_signals()
+{
+    std::vector<Ending> endings = {
+        {"INT", SIGINT},   {"TERM", SIGTERM},     {"HUP", SIGHUP},   {"QUIT", SIGQUIT},
+        {"PIPE", SIGPIPE}, {"ALRM", SIGALRM},     {"USR1", SIGUSR1}, {"USR2", SIGUSR2},
+        {"VTALRM", SIGVTALRM}, {"PROF", SIGPROF}, {"XCPU", SIGXCPU}, {"XFSZ", SIGXFSZ},
+        {"ILL", SIGILL},   {"FPE", SIGFPE},       {"TRAP", SIGTRAP}, {"SYS", SIGSYS},
+        {"SEGV", SIGSEGV}, {"ABRT", SIGABRT},     {"BUS", SIGBUS},
+#ifdef __linux__
+        {"POLL", SIGPOLL}, {"PWR", SIGPWR},       {"STKFLT", SIGSTKFLT},
+#endif
+    };
+#ifdef SIGRTMIN
+    endings.push_back({"RTMIN", SIGRTMIN});
+    endings.push_back({"RTMAX", SIGRTMAX});
+#endif
+    return endings;
+}
+
+// The program run in a child on the pseudo-terminal, in a folder of its own;
+// answers the child's wait status.
+template <class Play>
+int run_child(const std::string& folder, Play play)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        if (chdir(folder.c_str()) != 0)
+            _exit(100);
+        play();
+        _exit(101);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+class PtySignal : public Pty, public ::testing::WithParamInterface<Ending> {
+protected:
+    void SetUp() override
+    {
+        Pty::SetUp();
+        char folder_name[] = "/tmp/skarnwick-signal-XXXXXX";
+        ASSERT_NE(mkdtemp(folder_name), nullptr);
+        folder = folder_name;
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder);
+        Pty::TearDown();
+    }
+
+    void expect_given_back()
+    {
+        std::string bytes = sent();
+        EXPECT_NE(bytes.find("\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t"
+                             "\x1b[8;24;80t"),
+                  std::string::npos);
+        termios back{};
+        tcgetattr(slave, &back);
+        EXPECT_EQ(back.c_lflag, found.c_lflag);
+        EXPECT_EQ(back.c_iflag, found.c_iflag);
+        EXPECT_EQ(back.c_cc[VQUIT], found.c_cc[VQUIT]);
+    }
+
+    std::string folder;
+};
+
+TEST_P(PtySignal, GivesTheTerminalBackThenDiesOfIt)
+{
+    const int sig = GetParam().sig;
+    int status = run_child(folder, [&] {
+        signal(sig, SIG_DFL);
+        // Core files allowed as far as the system lets: none may appear for
+        // Ctrl-\'s signal all the same.
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        core.rlim_cur = sig == SIGQUIT ? core.rlim_max : 0;
+        setrlimit(RLIMIT_CORE, &core);
+        TerminalConsole console(slave, slave, Colours::Direct);
+        console.setup("t");
+        raise(sig);
+        console.read_event();
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), sig);
+    expect_given_back();
+    if (sig == SIGQUIT) {
+        EXPECT_FALSE(WCOREDUMP(status));
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << "a core file was left";
+    }
+}
+
+// A terminal that stopped reading (a stuck connection): the frame being
+// written cannot finish, yet Ctrl-C, SIGTERM and SIGHUP end the game at once
+// and the modes are back.
+class PtyStalled : public PtySignal {};
+
+// Whether the child sleeps in a write its terminal will not take: asleep in
+// several looks in a row, once the terminal holds output (where /proc tells;
+// elsewhere a generous wait).
+bool stuck(pid_t child)
+{
+    std::string stat_file = "/proc/" + std::to_string(child) + "/stat";
+    int asleep = 0;
+    for (int tries = 0; tries < 200 && asleep < 5; ++tries) {
+        usleep(20000);
+        std::ifstream stat(stat_file);
+        if (!stat) {
+            usleep(500000);
+            return true;
+        }
+        std::string pid, name, state;
+        stat >> pid >> name >> state; // the name is "(console_tests)"
+        asleep = state == "S" ? asleep + 1 : 0;
+    }
+    return asleep == 5;
+}
+
+TEST_P(PtyStalled, EndsWhileTheTerminalReadsNothing)
+{
+    const int sig = GetParam().sig;
+    pid_t child = fork();
+    if (child == 0) {
+        TerminalConsole console(slave, slave, Colours::Direct);
+        console.setup("t");
+        for (char fill = 'a';; fill = fill == 'a' ? 'b' : 'a') {
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x)
+                    console.back.at(x, y).ch = fill;
+            console.flip();
+        }
+    }
+    if (!stuck(child)) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        FAIL() << "the game never waited on its terminal";
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game stopped of itself";
+    auto asked = std::chrono::steady_clock::now();
+    kill(child, sig);
+    pid_t ended = 0;
+    while (ended == 0 && std::chrono::steady_clock::now() - asked < std::chrono::seconds(5)) {
+        ended = waitpid(child, &status, WNOHANG);
+        usleep(5000);
+    }
+    auto took = std::chrono::steady_clock::now() - asked;
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "still running 5 s after the signal";
+    }
+    EXPECT_LT(took, std::chrono::milliseconds(800));
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), sig);
     termios back{};
     tcgetattr(slave, &back);
     EXPECT_EQ(back.c_lflag, found.c_lflag);
+    EXPECT_EQ(back.c_iflag, found.c_iflag);
+    int flags = fcntl(slave, F_GETFL);
+    EXPECT_FALSE(flags & O_NONBLOCK); // shared with the shell: left as found
 }
+
+std::string case_name(const ::testing::TestParamInfo<Ending>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PtySignal, ::testing::ValuesIn(ending_signals()), case_name);
+INSTANTIATE_TEST_SUITE_P(Quits, PtyStalled,
+                         ::testing::Values(Ending{"INT", SIGINT}, Ending{"TERM", SIGTERM}, Ending{"HUP", SIGHUP}),
+                         case_name);
 
 } // namespace
 

@@ -52,8 +52,8 @@ expect_frame frames/001 "help screen" <<'EOF'
  Auto-saving isn't present so save regularly, silently overwrites.
  Save file names are unique per executable so they can share the same folder.
 
- Recommend launching game through a shortcut, don't launch through cmd.exe.
- To change font, click top-left icon : properties : font, Consolas >= 26 best.
+ To quit, press Ctrl-C or close the terminal; anything unsaved is lost.
+ Started from a shell, Ctrl-Z suspends the game and fg returns to it.
 
  Press any key...
 

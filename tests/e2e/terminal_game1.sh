@@ -197,6 +197,10 @@ EOF
     mouse 0 77 1 m
     wait_for '^ Press any key\.\.\.$' "the help screen from a click on Help"
     [ "$(row 2)" = " Skarnwick 1: Duskmere - 1.0." ] || fail "help screen row 1: $(row 2)"
+    [ "$(row 17)" = " To quit, press Ctrl-C or close the terminal; anything unsaved is lost." ] ||
+        fail "help screen row 16: $(row 17)"
+    [ "$(row 18)" = " Started from a shell, Ctrl-Z suspends the game and fg returns to it." ] ||
+        fail "help screen row 17: $(row 18)"
     keys "x"
     wait_for '^ Continue your quest\.$' "the return from help"
 

@@ -100,7 +100,7 @@ private:
 };
 
 // The help screen: the game's title and tagline on rows 1 and 2, then the same
-// text in both games.
+// text in both games, its last two lines (rows 16 and 17) those of the platform.
 inline Picture help_picture(const std::string& title, const std::string& tagline)
 {
     Picture p;
@@ -116,8 +116,16 @@ inline Picture help_picture(const std::string& title, const std::string& tagline
                      {"node.", Grey}})
         .at(0, 13, " Auto-saving isn't present so save regularly, silently overwrites.", Grey)
         .at(0, 14, " Save file names are unique per executable so they can share the same folder.", Grey)
+#ifdef _WIN32
         .at(0, 16, " Recommend launching game through a shortcut, don't launch through cmd.exe.", Grey)
         .at(0, 17, " To change font, click top-left icon : properties : font, Consolas >= 26 best.", Grey)
+#elif defined(__EMSCRIPTEN__)
+        .at(0, 16, " To quit, close the page; anything unsaved is lost.", Grey)
+        .at(0, 17, " Saves stay in this browser; Download save keeps a copy as a file.", Grey)
+#else
+        .at(0, 16, " To quit, press Ctrl-C or close the terminal; anything unsaved is lost.", Grey)
+        .at(0, 17, " Started from a shell, Ctrl-Z suspends the game and fg returns to it.", Grey)
+#endif
         .at(1, 19, "Press any key...", Light)
         .cursor(17, 19);
     return p;

@@ -13,6 +13,7 @@ set -u
 windows=$(realpath "$1")
 linux=$(realpath "$2")
 
+help_lines="$(dirname "$(realpath "$0")")/help-lines.sed"
 work=$(mktemp -d)
 socket="skarnwick-wine-$$"
 T() { tmux -L "$socket" -f /dev/null "$@"; }
@@ -23,10 +24,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The Linux program's screens for the same keys, one file per screen.
+# The Linux program's screens for the same keys (the help screen with its lines
+# about Windows), one file per screen.
 expect_frames() { # game, keys as printf text
     rm -rf "$work/frames" && mkdir -p "$work/frames"
-    printf "$2" | env -u TERM "$linux/skarnwick$1" > "$work/plain.txt"
+    printf "$2" | env -u TERM "$linux/skarnwick$1" | sed -f "$help_lines" > "$work/plain.txt"
     awk -v dir="$work/frames" '/^\f$/ { n++; next } { print > sprintf("%s/%03d", dir, n) }' "$work/plain.txt"
 }
 

@@ -1,7 +1,8 @@
 # The Windows programs in plain mode under Wine: with standard input a pipe,
 # each game prints exactly the bytes the Linux program prints for the same
-# input (screens, form feeds, "\n" line ends), plays its whole winning route,
-# saves the same file, and exits 0 at the end of input.
+# input (screens, form feeds, "\n" line ends; the help screen keeps its two
+# lines about Windows), plays its whole winning route, saves the same file, and
+# exits 0 at the end of input.
 # Needs WINEPREFIX set up and a wineserver running (scripts/test-windows.sh).
 # Usage: bash plain.sh <windows build dir> <linux build dir> [route 1] [route 2]
 # A missing route is replaced by a few commands.
@@ -13,6 +14,7 @@ for i in 0 1; do
     [ -n "${routes[$i]}" ] && routes[$i]=$(realpath "${routes[$i]}")
 done
 
+help_lines="$(dirname "$(realpath "$0")")/help-lines.sed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -40,10 +42,11 @@ same() { # label, game number, input file
         [ "$(cat "$work/$side/status")" = 0 ] || fail "$label: $side exit status $(cat "$work/$side/status")"
         [ -s "$work/$side/err.txt" ] && fail "$label: $side wrote to standard error: $(head -c 300 "$work/$side/err.txt")"
     done
-    if ! cmp -s "$work/linux/out.txt" "$work/windows/out.txt"; then
+    sed -f "$help_lines" "$work/linux/out.txt" > "$work/linux/as-windows.txt"
+    if ! cmp -s "$work/linux/as-windows.txt" "$work/windows/out.txt"; then
         fail "$label: the Windows program printed other bytes than the Linux one"
-        cmp "$work/linux/out.txt" "$work/windows/out.txt" | head -n 1
-        diff <(od -c "$work/linux/out.txt") <(od -c "$work/windows/out.txt") | head -n 12
+        cmp "$work/linux/as-windows.txt" "$work/windows/out.txt" | head -n 1
+        diff <(od -c "$work/linux/as-windows.txt") <(od -c "$work/windows/out.txt") | head -n 12
     fi
     if [ -f "$work/linux/save.sk$n" ] && ! cmp -s "$work/linux/save.sk$n" "$work/windows/save.sk$n"; then
         fail "$label: the save files differ"

@@ -1,0 +1,78 @@
+# The ways a player or the system ends Skarnwick 1 in a real terminal (tmux):
+# Ctrl-C typed, and SIGTERM, SIGHUP, SIGQUIT and SIGUSR1 sent from outside.
+# Each gives the shell its terminal back (main screen, mouse reporting off,
+# modes, the title) and ends the game by that signal, so the shell sees
+# 128 + its number. Ctrl-\ typed is an ignored key in the game; in plain mode
+# it ends the game without a core file, even with core files allowed.
+# Usage: bash terminal_signals.sh <skarnwick1> <skarnwick2> <tests-source-dir>
+set -u
+game1=$(realpath "$1")
+tests=$(realpath "$3")
+
+. "$tests/e2e/terminal.bash"
+
+start_shell || exit 1
+keys "ulimit -c unlimited 2> /dev/null; cd '$work'"
+tm send-keys -t game Enter
+runs=0
+
+# Starts the game from the pane's shell, its process id in game.pid, and waits
+# for its first screen.
+start_game() { # environment, what
+    runs=$((runs + 1))
+    rm -f game.pid
+    keys "clear; printf '\\033]2;before\\007'; $1 sh -c 'echo \$\$ > game.pid; exec \"\$0\"' '$game1'"
+    tm send-keys -t game Enter
+    wait_for 'Use help for info\.' "the first screen ($2)"
+}
+
+# The shell prompt back, then the status the shell saw. (Asked as a command of
+# its own: a shell drops the rest of a command line after an interrupt.)
+expect_status() { # status, what
+    wait_for '^READY\$ ?$' "the shell prompt after $2" || return 1
+    keys "echo RUN$runs:\$?"
+    tm send-keys -t game Enter
+    wait_for "^RUN$runs:[0-9]+$" "the status after $2" || return 1
+    local status
+    status=$(screen | sed -n "s/^RUN$runs:\\([0-9]*\\)$/\\1/p")
+    [ "$status" = "$1" ] || fail "$2: exit status $status, want $1"
+    [ "$(tm display -p -t game '#{pane_title}')" = "before" ] || fail "$2: the terminal's title was not given back"
+    expect_terminal_back "$2"
+    compgen -G "core*" > /dev/null && fail "$2: a core file was left" && rm -f core*
+}
+
+# --- Ctrl-\ in the game is a key like any other ------------------------------
+start_game "" "Ctrl-\\" || exit 1
+tm send-keys -t game 'C-\'
+keys "score"
+tm send-keys -t game Enter
+wait_for '^ Drop 5 more relics at the start\.$' "a command after Ctrl-\\"
+[ "$(row 16)" = " ->" ] || fail "after Ctrl-\\ the prompt row is: $(row 16)"
+
+# --- each way to end it: what is sent, and the status the shell sees ----------
+# (Ctrl-C ends the game left running above.)
+while read -r what how status; do
+    [ "$what" = "Ctrl-C" ] || start_game "" "$what" || continue
+    case "$how" in
+    key) tm send-keys -t game C-c ;;
+    *) kill -s "$how" "$(cat game.pid)" ;;
+    esac
+    expect_status "$status" "$what"
+done <<'EOF'
+Ctrl-C   key  130
+SIGTERM  TERM 143
+SIGHUP   HUP  129
+SIGQUIT  QUIT 131
+SIGUSR1  USR1 138
+EOF
+
+# --- plain mode on the terminal: Ctrl-\ ends it, with no core file ------------
+start_game "TERM=dumb" "plain mode" || exit 1
+tm send-keys -t game 'C-\'
+expect_status 131 "Ctrl-\\ in plain mode"
+
+if [ "$failures" -eq 0 ]; then
+    echo "terminal signals: all checks passed"
+    exit 0
+fi
+exit 1
