@@ -117,4 +117,9 @@ public:
 // for plain, it is the plain console whatever the process runs on.
 std::unique_ptr<Console> open_console(bool plain = false);
 
+// Ctrl-\ typed at a terminal reaches the game in every mode (any program of a
+// foreground pipeline): from here on it ends the game without leaving a core
+// file in the player's folder. Nothing where the platform has no such key.
+void quit_key_without_core();
+
 } // namespace con

@@ -19,17 +19,19 @@ std::unique_ptr<Console> open_console(bool plain)
         return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO,
                                                  colours_for(term, std::getenv("COLORTERM")),
                                                  erase_paints_for(term, std::getenv("TMUX")));
-    // Ctrl-\ typed at the terminal reaches every program of a foreground
-    // pipeline: it still ends the game, but leaves no core file behind.
+    return std::make_unique<PlainConsole>(std::cin, std::cout);
+}
+
+void quit_key_without_core()
+{
     struct sigaction quit{};
     sigaction(SIGQUIT, nullptr, &quit);
-    if (quit.sa_handler == SIG_DFL) {
-        quit.sa_handler = end_by_signal;
-        sigemptyset(&quit.sa_mask);
-        quit.sa_flags = 0;
-        sigaction(SIGQUIT, &quit, nullptr);
-    }
-    return std::make_unique<PlainConsole>(std::cin, std::cout);
+    if (quit.sa_handler != SIG_DFL) // ignored, or someone else's
+        return;
+    quit.sa_handler = end_by_signal;
+    sigemptyset(&quit.sa_mask);
+    quit.sa_flags = 0;
+    sigaction(SIGQUIT, &quit, nullptr);
 }
 
 } // namespace con

@@ -8,4 +8,6 @@ std::unique_ptr<Console> open_console(bool)
     return std::make_unique<WebConsole>();
 }
 
+void quit_key_without_core() {}
+
 } // namespace con

@@ -26,4 +26,6 @@ std::unique_ptr<Console> open_console(bool plain)
     return std::make_unique<PlainConsole>(std::cin, std::cout);
 }
 
+void quit_key_without_core() {}
+
 } // namespace con

@@ -26,6 +26,7 @@ void restore_before_report()
 
 int main(int argc, char** argv)
 {
+    con::quit_key_without_core();
     build_keypad();
     build_world();
     Options options;

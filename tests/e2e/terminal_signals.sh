@@ -2,8 +2,9 @@
 # Ctrl-C typed, and SIGTERM, SIGHUP, SIGQUIT and SIGUSR1 sent from outside.
 # Each gives the shell its terminal back (main screen, mouse reporting off,
 # modes, the title) and ends the game by that signal, so the shell sees
-# 128 + its number. Ctrl-\ typed is an ignored key in the game; in plain mode
-# it ends the game without a core file, even with core files allowed.
+# 128 + its number. Ctrl-\ typed is an ignored key in the game; in plain and
+# screen-reader mode it ends the game without a core file, even with core
+# files allowed.
 # Usage: bash terminal_signals.sh <skarnwick1> <skarnwick2> <tests-source-dir>
 set -u
 game1=$(realpath "$1")
@@ -18,12 +19,12 @@ runs=0
 
 # Starts the game from the pane's shell, its process id in game.pid, and waits
 # for its first screen.
-start_game() { # environment, what
+start_game() { # environment, options, what
     runs=$((runs + 1))
     rm -f game.pid
-    keys "clear; printf '\\033]2;before\\007'; $1 sh -c 'echo \$\$ > game.pid; exec \"\$0\"' '$game1'"
+    keys "clear; printf '\\033]2;before\\007'; $1 sh -c 'echo \$\$ > game.pid; exec \"\$0\" \"\$@\"' '$game1' $2"
     tm send-keys -t game Enter
-    wait_for 'Use help for info\.' "the first screen ($2)"
+    wait_for 'Use help for info\.' "the first screen ($3)"
 }
 
 # The shell prompt back, then the status the shell saw. (Asked as a command of
@@ -42,7 +43,7 @@ expect_status() { # status, what
 }
 
 # --- Ctrl-\ in the game is a key like any other ------------------------------
-start_game "" "Ctrl-\\" || exit 1
+start_game "" "" "Ctrl-\\" || exit 1
 tm send-keys -t game 'C-\'
 keys "score"
 tm send-keys -t game Enter
@@ -52,7 +53,7 @@ wait_for '^ Drop 5 more relics at the start\.$' "a command after Ctrl-\\"
 # --- each way to end it: what is sent, and the status the shell sees ----------
 # (Ctrl-C ends the game left running above.)
 while read -r what how status; do
-    [ "$what" = "Ctrl-C" ] || start_game "" "$what" || continue
+    [ "$what" = "Ctrl-C" ] || start_game "" "" "$what" || continue
     case "$how" in
     key) tm send-keys -t game C-c ;;
     *) kill -s "$how" "$(cat game.pid)" ;;
@@ -66,10 +67,17 @@ SIGQUIT  QUIT 131
 SIGUSR1  USR1 138
 EOF
 
-# --- plain mode on the terminal: Ctrl-\ ends it, with no core file ------------
-start_game "TERM=dumb" "plain mode" || exit 1
-tm send-keys -t game 'C-\'
-expect_status 131 "Ctrl-\\ in plain mode"
+# --- the modes that leave the terminal's line discipline alone: Ctrl-\ ends
+# the game there, with no core file ------------------------------------------
+while read -r what environment options; do
+    start_game "$environment" "$options" "$what" || continue
+    tm send-keys -t game 'C-\'
+    expect_status 131 "Ctrl-\\ in $what"
+done <<'EOF'
+plain-mode     TERM=dumb
+plain-option   COLORTERM=  --plain
+screen-reader  COLORTERM=  --screen-reader
+EOF
 
 if [ "$failures" -eq 0 ]; then
     echo "terminal signals: all checks passed"
