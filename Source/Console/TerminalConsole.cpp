@@ -193,6 +193,10 @@ std::string clean_title(const std::string& title)
 
 void end_by_signal(int sig)
 {
+    // A second signal may not cut the giving back short.
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, nullptr);
     if (terminal_raw) {
         terminal_raw = 0;
         give_back();
@@ -212,7 +216,7 @@ void end_by_signal(int sig)
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, sig);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr); // blocked while its own handler runs
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
     raise(sig);
     _exit(128 + sig);
 }
