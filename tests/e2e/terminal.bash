@@ -1,26 +1,21 @@
 # Shared by the scripts that play the real program in a terminal: a private
 # tmux server whose one pane runs a shell, a scratch folder, failure counting,
 # reading the screen back, sending keys and mouse reports, and checking that
-# the shell got its terminal back. Sourced, not run on its own.
+# the shell got its terminal back. Sourced, not run on its own, with $tests
+# set to the tests' source folder.
 
 if ! command -v tmux > /dev/null; then
     echo "tmux is needed for this test"
     exit 1
 fi
 
-work=$(mktemp -d)
+# The scratch folder and failure counting of the plain-mode scripts.
+. "$tests/e2e/plain.bash"
 socket="skarnwick-e2e-$$"
 tm() {
     tmux -L "$socket" -f /dev/null "$@"
 }
 trap 'tm kill-server > /dev/null 2>&1; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 screen() {
     tm capture-pane -t game -p "$@"
