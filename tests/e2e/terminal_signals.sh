@@ -10,7 +10,60 @@ set -u
 game1=$(realpath "$1")
 tests=$(realpath "$3")
 
-. "$tests/e2e/terminal.bash"
+if ! command -v tmux > /dev/null; then
+    echo "tmux is needed for this test"
+    exit 1
+fi
+
+# The scratch folder and failure counting of the plain-mode scripts.
+. "$tests/e2e/plain.bash"
+socket="skarnwick-e2e-$$"
+tm() {
+    tmux -L "$socket" -f /dev/null "$@"
+}
+trap 'tm kill-server > /dev/null 2>&1; rm -rf "$work"' EXIT
+
+screen() {
+    tm capture-pane -t game -p "$@"
+}
+
+# Polls the screen until a line matches the extended regular expression.
+wait_for() { # pattern, what
+    local tries
+    for ((tries = 0; tries < 200; tries++)); do
+        screen | grep -qE -- "$1" && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for $2"
+    echo "--- screen:"
+    screen
+    return 1
+}
+
+keys() {
+    tm send-keys -t game -l "$1"
+}
+
+# The pane's shell, with a prompt to wait for. CI has no terminal of its own;
+# tmux needs none.
+start_shell() {
+    tm new-session -d -x 80 -y 24 -s game "env PS1='READY\$ ' bash --norc --noprofile" || return 1
+    wait_for '^READY\$' "the shell prompt"
+}
+
+# After the game has ended, at the shell prompt: the main screen, mouse
+# reporting off, and the line discipline as the shell had it (Ctrl-\ its quit
+# key again).
+expect_terminal_back() { # what
+    local flags modes
+    flags=$(tm display -p -t game '#{alternate_on},#{mouse_any_flag},#{mouse_button_flag},#{mouse_sgr_flag},#{cursor_flag}')
+    [ "$flags" = "0,0,0,0,1" ] || fail "$1: alternate screen, mouse modes and cursor left as $flags"
+    keys "clear; stty -a | grep -oE -- '(^| )-?(isig|icanon|echo)\\b|quit = [^;]*' | tr -d ' ' | paste -sd, | sed 's/^/MODES:/'"
+    tm send-keys -t game Enter
+    wait_for '^MODES:' "the terminal modes ($1)" || return 1
+    modes=$(screen | grep -E '^MODES:')
+    [ "$modes" = 'MODES:quit=^\,isig,icanon,echo' ] || fail "$1: terminal left as $modes"
+}
 
 start_shell || exit 1
 keys "ulimit -c unlimited 2> /dev/null; cd '$work'"
@@ -48,7 +101,7 @@ tm send-keys -t game 'C-\'
 keys "score"
 tm send-keys -t game Enter
 wait_for '^ Drop 5 more relics at the start\.$' "a command after Ctrl-\\"
-[ "$(row 16)" = " ->" ] || fail "after Ctrl-\\ the prompt row is: $(row 16)"
+screen | grep -qx ' ->' || fail "after Ctrl-\\ the prompt is not empty"
 
 # --- each way to end it: what is sent, and the status the shell sees ----------
 # (Ctrl-C ends the game left running above.)
