@@ -8,6 +8,9 @@
 # Usage: scripts/test-fuzz.sh [seconds per fuzzer, default 60] [fuzzer...]
 # The fuzzers: decoder, commands1, commands2, save1, save2, resumed1 and
 # resumed2 (playing on from an accepted file).
+# For a long campaign: FUZZ_CORES=n runs n fuzzers at once (default half the
+# cores), and FUZZ_MERGE=1 then adds to fuzz/corpus/<name> the fewest inputs
+# of the working corpus that reach what the seeds do not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -23,7 +26,7 @@ fuzzers=(decoder commands1 commands2 save1 save2 resumed1 resumed2)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DSKARNWICK_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize-coverage-ignorelist=$PWD/fuzz/Untraced.txt" \
     >/dev/null
 cmake --build "$build" -j "$jobs" --target "${fuzzers[@]/#/fuzz_}"
 
@@ -46,7 +49,7 @@ run_one() {
 }
 
 # As many at once as there are cores to spare, each on one core.
-at_once=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
+at_once=${FUZZ_CORES:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 for name in "${fuzzers[@]}"; do
     echo "=== fuzz_$name for ${seconds}s"
     rm -f "$build/$name.result"
@@ -68,6 +71,13 @@ for name in "${fuzzers[@]}"; do
     fi
     summary+="$(printf '%-10s %10s executions, coverage %s' "$name" "$runs" "$cov")"$'\n'
 done
+
+if [ "${FUZZ_MERGE:-0}" = 1 ]; then
+    for name in "${fuzzers[@]}"; do
+        "$bin/fuzz_$name" -merge=1 "$PWD/fuzz/corpus/$name" "$build/corpus/$name" >"$build/$name.merge.log" 2>&1
+        echo "merged into fuzz/corpus/$name: $(grep -o '[0-9]* new files with [0-9]* new features' "$build/$name.merge.log" || echo '?')"
+    done
+fi
 
 echo "=== fuzzing summary (${seconds}s each)"
 printf '%s' "$summary"
