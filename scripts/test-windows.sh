@@ -7,6 +7,7 @@
 #   - each game's winning route piped through the .exe, byte for byte as the
 #     Linux program prints it;
 #   - the Windows console back end in a real terminal (tmux);
+#   - the save file beside planted links, a FIFO and a second game saving;
 #   - the resources of both programs read back with icoutils;
 #   - the command-line options.
 # Usage: scripts/test-windows.sh [route of game 1] [route of game 2]
@@ -79,6 +80,7 @@ done < <(find build/windows/tests -name '*_tests.exe' | sort)
 
 start plain bash tests/windows/plain.sh build/windows build/winhost "${routes[@]}"
 start console bash tests/windows/console.sh build/windows build/winhost
+start saves bash tests/windows/saves.sh build/windows
 start resources bash tests/windows/resources.sh build/windows
 start options bash tests/windows/options.sh build/windows build/winhost
 

@@ -1,45 +1,20 @@
 // The Game act: a new game, saving to the game's own file and resuming from
 // it. The file is one line of decimal numbers, the fields that change during
 // play, shifted byte by byte; everything else is rebuilt by the world build.
-// A save never destroys the previous file unless the new one is complete, and
-// a resume checks the whole file before it touches the running game.
+// A save never destroys the previous file unless the new one is complete (the
+// file itself is SaveFile.h's), and a resume checks the whole file before it
+// touches the running game.
 #include "Save.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "Hooks.h"
+#include "SaveFile.h"
 #include "World.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// In a browser the folder lives in memory and IndexedDB keeps it between
-// visits, so a save is written only once it is stored there. A store that
-// fails or does not finish within ten seconds is a failed save.
-// clang-format off
-EM_ASYNC_JS(int, folder_stored, (), {
-    return await new Promise(resolve => {
-        const timer = setTimeout(() => resolve(0), 10000);
-        try {
-            FS.syncfs(false, failed => { clearTimeout(timer); resolve(failed ? 0 : 1); });
-        } catch (e) {
-            clearTimeout(timer);
-            resolve(0);
-        }
-    });
-});
-// clang-format on
-#else
-static int folder_stored()
-{
-    return 1;
-}
-#endif
 
 namespace fs = std::filesystem;
 
@@ -101,54 +76,6 @@ std::optional<std::vector<uint32_t>> numbers(const std::string& text)
     }
 }
 
-// Far more than any save of either game; a bigger file is not a save, and
-// need not be read into memory to know it.
-constexpr size_t Largest_Save = 1 << 16;
-
-// The bytes of the file, or nothing if it cannot be opened. A file that opens
-// but cannot be read, or is too big to be a save, answers an empty text,
-// which no game accepts.
-std::optional<std::string> read_file(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open())
-        return std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
-        if (bytes.size() > Largest_Save)
-            return std::string();
-    }
-    if (in.bad())
-        return std::string();
-    return bytes;
-}
-
-// Writes beside the old save and renames over it only once the whole text is
-// written, flushed and closed, so a failed or interrupted save leaves the
-// previous file as it was. The rename replaces an existing file on every
-// platform we build for.
-bool write_file(const fs::path& file, const std::string& bytes)
-{
-    fs::path temp = file;
-    temp += ".tmp";
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.is_open())
-        return false; // not ours to remove: it may be someone's folder
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    std::error_code failed;
-    if (out)
-        fs::rename(temp, file, failed);
-    if (!out || failed) {
-        fs::remove(temp, failed);
-        return false;
-    }
-    return folder_stored() != 0;
-}
-
 // Lays values that are known to fit over the saved fields, in file order.
 void store(const std::vector<uint32_t>& values)
 {
@@ -170,16 +97,17 @@ void save_game()
     const string& file = player.Title[2];
     string bytes = save_text();
     byte_shift(bytes, true);
-    player.line = write_file(save_folder / file, bytes) ? "Your game has been saved."
-                                          : "Write Error: " + file + " must have write privileges.";
+    player.line = save_file::write(save_folder / file, bytes)
+                      ? "Your game has been saved."
+                      : "Write Error: " + file + " must have write privileges.";
 }
 
 void resume_game()
 {
     const string& file = player.Title[2];
-    std::optional<string> bytes = read_file(save_folder / file);
+    std::optional<string> bytes = save_file::read(save_folder / file);
     if (!bytes) {
-        player.line = "Read Error: " + file + " must be at the same level as the executable.";
+        player.line = save_file::missing_reply(file, save_folder);
         return;
     }
     byte_shift(*bytes, false);

@@ -9,6 +9,7 @@
 #include "Frontend.h"
 #include "Options.h"
 #include "Reader.h"
+#include "SaveFile.h"
 #include "World.h"
 
 namespace {
@@ -26,6 +27,7 @@ void restore_before_report()
 
 int main(int argc, char** argv)
 {
+    save_file::keep_running_past_size_limit();
     con::quit_key_without_core();
     build_keypad();
     build_world();

@@ -1,7 +1,8 @@
 // New, save and resume, played through the parser in Skarnwick 1: the exact
 // file of a new game, saves along the whole winning route resumed in a fresh
-// game, a table of damaged files that must change nothing, and saves that fail
-// without harming the previous file.
+// game, a table of damaged files that must change nothing, saves that fail
+// without harming the previous file, and the save among what else a folder
+// holds: links, FIFOs, permissions, and a second game saving at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -28,7 +30,12 @@ namespace {
 const std::string Saved = "Your game has been saved.";
 const std::string Resumed = "Your game has been resumed.";
 const std::string Write_Error = "Write Error: save.sk1 must have write privileges.";
+// Windows keeps its first text; elsewhere the reply names the folder looked in.
+#ifdef _WIN32
 const std::string No_File = "Read Error: save.sk1 must be at the same level as the executable.";
+#else
+const std::string No_File = "Read Error: save.sk1 must be in the current folder.";
+#endif
 const std::string Not_A_Save = "Read Error: save.sk1 is not a saved game of this adventure.";
 const std::string Opening =
     " Skarnwick 1: Duskmere - 1.0. Use help for info.\n Good luck on your quest! Unlocked fast-travel to the start.";
@@ -353,8 +360,7 @@ TEST(SaveFailure, ASaveNameTakenByAFolderIsAWriteError)
     EXPECT_EQ(entries(), Names{"save.sk1"});
     EXPECT_EQ(entries("save.sk1"), Names{"keep"});
 
-    const std::string reply = run("resume");
-    EXPECT_TRUE(reply == Not_A_Save || reply == No_File) << reply;
+    EXPECT_EQ(run("resume"), Not_A_Save);
     EXPECT_EQ(world_dump(), before);
 }
 
@@ -409,7 +415,210 @@ TEST(SaveFailure, AFolderWithoutWritePermissionKeepsTheEarlierSave)
     EXPECT_EQ(file_bytes("save.sk1"), earlier);
     EXPECT_EQ(entries(), Names{"save.sk1"});
 }
+#else
+std::string save_unprivileged()
+{
+    return run("save");
+}
 #endif
+
+TEST(SavePermissions, AWriteProtectedSaveIsRefusedAndLeftAsItIs)
+{
+    ScratchDir dir;
+    // The folder is the player's to write in; only the file is protected.
+    fs::permissions(".", fs::perms::all);
+    play_route_steps(20);
+    ASSERT_EQ(run("save"), Saved);
+    const std::string earlier = file_bytes("save.sk1");
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions("save.sk1", read_only);
+    run("e");
+    EXPECT_EQ(save_unprivileged(), Write_Error);
+    EXPECT_EQ(file_bytes("save.sk1"), earlier);
+    EXPECT_EQ(fs::status("save.sk1").permissions(), read_only);
+    EXPECT_EQ(entries(), Names{"save.sk1"});
+    fs::permissions("save.sk1", fs::perms::owner_write, fs::perm_options::add);
+}
+
+#ifndef _WIN32
+TEST(SavePermissions, ASaveKeepsTheModeOfTheOneItReplacesAndANewOneFollowsTheUmask)
+{
+    ScratchDir dir;
+    play_route_steps(20);
+    const std::string bytes = shifted(save_text());
+    struct Case {
+        std::string what;
+        fs::perms mode;
+    };
+    const Case kept[] = {
+        {"private", fs::perms(0600)},
+        {"read by the group", fs::perms(0640)},
+        {"written by the group", fs::perms(0664)},
+        {"read by everyone but the group", fs::perms(0604)},
+    };
+    for (const auto& c : kept) {
+        write_bytes("save.sk1", "an older save");
+        fs::permissions("save.sk1", c.mode);
+        ASSERT_EQ(run("save"), Saved) << c.what;
+        EXPECT_EQ(fs::status("save.sk1").permissions(), c.mode) << c.what;
+        EXPECT_EQ(file_bytes("save.sk1"), bytes) << c.what;
+    }
+    for (mode_t mask : {022, 077, 002}) {
+        fs::remove("save.sk1");
+        const mode_t previous = umask(mask);
+        const std::string reply = run("save");
+        umask(previous);
+        ASSERT_EQ(reply, Saved) << "umask " << mask;
+        EXPECT_EQ(fs::status("save.sk1").permissions(), fs::perms(0666 & ~mask)) << "umask " << mask;
+    }
+    EXPECT_EQ(entries(), Names{"save.sk1"});
+}
+
+TEST(SaveLinks, LinksPlantedInTheFolderLeaveWhatTheyPointAtAlone)
+{
+    struct Case {
+        std::string what, link, target;
+        Names left;
+    };
+    const Case cases[] = {
+        {"a link at the old temporary name", "save.sk1.tmp", "letter", {"letter", "save.sk1", "save.sk1.tmp"}},
+        {"a link at the save's name", "save.sk1", "letter", {"letter", "save.sk1"}},
+        {"a link at the save's name to a file elsewhere", "save.sk1", "../letter", {"save.sk1"}},
+        {"a dangling link at the save's name", "save.sk1", "gone", {"letter", "save.sk1"}},
+    };
+    for (const auto& c : cases) {
+        ScratchDir outer;
+        fs::create_directory("folder");
+        write_bytes("letter", "the player's own file");
+        fs::current_path("folder");
+        write_bytes("letter", "the player's own file");
+        fs::permissions("letter", fs::perms(0600));
+        fs::create_symlink(c.target, c.link);
+        play_route_steps(20);
+
+        ASSERT_EQ(run("save"), Saved) << c.what;
+        EXPECT_EQ(file_bytes("letter"), "the player's own file") << c.what;
+        EXPECT_EQ(file_bytes("../letter"), "the player's own file") << c.what;
+        EXPECT_EQ(fs::status("letter").permissions(), fs::perms(0600)) << c.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("save.sk1"))) << c.what << ": the link is replaced";
+        EXPECT_EQ(file_bytes("save.sk1"), shifted(save_text())) << c.what;
+        Names left = c.left;
+        if (c.link == "save.sk1" && c.target != "letter")
+            fs::remove("letter"), left = Names{"save.sk1"};
+        EXPECT_EQ(entries(), left) << c.what;
+        fs::current_path("..");
+    }
+}
+
+TEST(ResumeFile, NamesThatAreNoFileAreAnsweredAtOnce)
+{
+    struct Case {
+        std::string what;
+        std::function<void()> make;
+        bool save_replaces; // a link gives way to the save; anything else is kept
+    };
+    const Case cases[] = {
+        {"a FIFO", [] { ASSERT_EQ(mkfifo("save.sk1", 0600), 0); }, false},
+        {"a folder", [] { fs::create_directory("save.sk1"); }, false},
+        {"a link to a FIFO",
+         [] {
+             ASSERT_EQ(mkfifo("../pipe", 0600), 0);
+             fs::create_symlink("../pipe", "save.sk1");
+         },
+         true},
+        {"a link to a device", [] { fs::create_symlink("/dev/zero", "save.sk1"); }, true},
+    };
+    for (const auto& c : cases) {
+        ScratchDir outer;
+        fs::create_directory("folder");
+        fs::current_path("folder");
+        c.make();
+        const fs::file_type was = fs::symlink_status("save.sk1").type();
+        play_route_steps(20);
+        const std::string before = world_dump();
+
+        alarm(10); // a resume that waits on the name ends the test program here
+        EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
+        alarm(0);
+        EXPECT_EQ(world_dump(), before) << c.what;
+
+        EXPECT_EQ(run("save"), c.save_replaces ? Saved : Write_Error) << c.what;
+        EXPECT_EQ(fs::symlink_status("save.sk1").type(), c.save_replaces ? fs::file_type::regular : was)
+            << c.what;
+        EXPECT_EQ(entries(), Names{"save.sk1"}) << c.what;
+        fs::current_path("..");
+    }
+}
+
+TEST(SaveFile, TwoGamesSavingInOneFolderBothSucceedAndEveryReadIsAWholeSave)
+{
+    ScratchDir dir;
+    play_route_steps(30);
+    const std::string first = save_text();
+    play_route_steps(97);
+    const std::string second = save_text();
+    ASSERT_EQ(run("save"), Saved);
+
+    // Each writer is a game of its own, in a process of its own.
+    auto writer = [](size_t steps) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            play_route_steps(steps);
+            int failed = 0;
+            for (int n = 0; n < 200; ++n)
+                failed += run("save") != Saved;
+            _exit(failed == 0 ? 0 : 1);
+        }
+        return pid;
+    };
+    std::vector<pid_t> writers = {writer(30), writer(97)};
+    int reads = 0, wrong = 0;
+    std::string example;
+    std::vector<int> statuses;
+    while (!writers.empty()) {
+        const std::string reply = run("resume");
+        const std::string text = save_text();
+        ++reads;
+        if (reply != Resumed || (text != first && text != second)) {
+            ++wrong;
+            example = reply;
+        }
+        std::erase_if(writers, [&](pid_t pid) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) != pid)
+                return false;
+            statuses.push_back(status);
+            return true;
+        });
+    }
+    EXPECT_EQ(wrong, 0) << "of " << reads << " reads, for instance: " << example;
+    for (int status : statuses)
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer's save failed";
+    EXPECT_EQ(entries(), Names{"save.sk1"});
+}
+#endif
+
+TEST(ResumeFile, TheMissingSaveReplyNamesTheFolderChosenForSaves)
+{
+    ScratchDir dir;
+    fs::create_directory("saves");
+    save_folder = "saves";
+    play_route_steps(20);
+    const std::string missing = run("resume");
+    const std::string saved = run("save");
+    new_world();
+    const std::string resumed = run("resume");
+    save_folder.clear();
+#ifdef _WIN32
+    EXPECT_EQ(missing, No_File);
+#else
+    EXPECT_EQ(missing, "Read Error: save.sk1 must be in saves.");
+#endif
+    EXPECT_EQ(saved, Saved);
+    EXPECT_EQ(entries("saves"), Names{"save.sk1"});
+    EXPECT_EQ(resumed, Resumed);
+    EXPECT_EQ(run("resume"), No_File) << "the current folder again";
+}
 
 TEST(NewGame, DuringPlayStartsAgainFromTheOpening)
 {

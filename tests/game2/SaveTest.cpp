@@ -15,7 +15,12 @@ namespace {
 
 const std::string Saved = "Your game has been saved.";
 const std::string Resumed = "Your game has been resumed.";
+// Windows looks beside the executable; elsewhere the game looks in the current folder.
+#ifdef _WIN32
 const std::string No_File = "Read Error: save.sk2 must be at the same level as the executable.";
+#else
+const std::string No_File = "Read Error: save.sk2 must be in the current folder.";
+#endif
 const std::string Not_A_Save = "Read Error: save.sk2 is not a saved game of this adventure.";
 const std::string Write_Error = "Write Error: save.sk2 must have write privileges.";
 const std::string Opening =

@@ -18,6 +18,8 @@
 #include "Defs.h"
 #include "Frontend.h"
 #include "Invariants.h"
+#include "Save.h"
+#include "SaveFile.h"
 #include "TestSupport.h"
 #include "World.h"
 
@@ -173,7 +175,7 @@ private:
             saved_ = play_state();
         } else if (command == "resume") {
             if (saved_.empty())
-                return reply.find("must be at the same level") == std::string::npos
+                return reply != save_file::missing_reply(player.Title[2], save_folder)
                            ? "resume without a save answered \"" + reply + "\""
                            : "";
             if (reply != "Your game has been resumed.")

@@ -1,0 +1,100 @@
+# The save file of the Windows programs under Wine: the reply to a missing
+# save keeps its Windows text; links planted at the old temporary name and at
+# the save's name (Unix links, which Wine shows as the files they point at)
+# leave what they point at alone, and the save becomes a file of its own; a
+# FIFO named like the save (which Wine shows a program as no file at all) is
+# answered at once and kept; two games saving three hundred times each in one
+# folder both succeed while a reader finds one whole save at every read.
+# Needs WINEPREFIX set up and a wineserver running (scripts/test-windows.sh).
+# Usage: bash saves.sh <windows build dir>
+set -u
+windows=$(realpath "$1")
+game="$windows/skarnwick1.exe"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+fresh() {
+    rm -rf "$work/play" && mkdir "$work/play" && cd "$work/play" || exit 1
+}
+
+expect_line() { # file, exact line, what
+    grep -qaxF -- "$2" "$1" || fail "$3: no line \"$2\""
+}
+
+plays() { # input as printf text; the screens go to $work/out.txt
+    printf "$1" | timeout 60 wine "$game" > "$work/out.txt" 2> "$work/err.txt"
+}
+
+# --- the missing save -----------------------------------------------------------
+fresh
+plays 'resume\n'
+expect_line "$work/out.txt" " Read Error: save.sk1 must be at the same level as the executable." "resume without a save"
+
+# --- planted links --------------------------------------------------------------
+for link in save.sk1.tmp save.sk1; do
+    fresh
+    echo "the player's own file" > letter
+    ln -s letter "$link"
+    plays 'save\n'
+    expect_line "$work/out.txt" " Your game has been saved." "a link at $link"
+    [ "$(cat letter)" = "the player's own file" ] || fail "a link at $link: the file it points at was written"
+    [ -f save.sk1 ] && [ ! -L save.sk1 ] || fail "a link at $link: the save is not a file of its own"
+    left=$(ls -A | tr '\n' ' ')
+    want="letter save.sk1 "
+    [ "$link" = save.sk1.tmp ] && want="letter save.sk1 save.sk1.tmp "
+    [ "$left" = "$want" ] || fail "a link at $link: the folder holds $left"
+done
+
+# --- a FIFO named like the save -------------------------------------------------
+fresh
+mkfifo save.sk1
+plays 'resume\nsave\n'
+status=$?
+[ "$status" -eq 0 ] || fail "FIFO: exit status $status (124: the game waited on it)"
+expect_line "$work/out.txt" " Write Error: save.sk1 must have write privileges." "FIFO save"
+[ -p save.sk1 ] || fail "FIFO: the FIFO was replaced"
+
+# --- two games saving in one folder ---------------------------------------------
+# Game A saves at the start, game B one room north; each one's save, made
+# alone first, is what every read must find.
+saves=300
+for side in a b; do
+    fresh
+    move=""
+    [ "$side" = b ] && move='n\n'
+    plays "${move}save\n"
+    cp save.sk1 "$work/$side.save"
+    { printf "$move"; for ((n = 0; n < saves; n++)); do echo save; done; } > "$work/$side.input"
+done
+cmp -s "$work/a.save" "$work/b.save" && fail "the two games' saves are the same: the test shows nothing"
+fresh
+cp "$work/a.save" save.sk1
+timeout 300 wine "$game" < "$work/a.input" > "$work/a.out" 2>&1 &
+a=$!
+timeout 300 wine "$game" < "$work/b.input" > "$work/b.out" 2>&1 &
+b=$!
+reads=0
+wrong=0
+while kill -0 "$a" 2> /dev/null || kill -0 "$b" 2> /dev/null; do
+    cat save.sk1 > "$work/read" 2> /dev/null || { wrong=$((wrong + 1)); continue; }
+    cmp -s "$work/read" "$work/a.save" || cmp -s "$work/read" "$work/b.save" || wrong=$((wrong + 1))
+    reads=$((reads + 1))
+done
+wait "$a" || fail "two games: game A exit status $?"
+wait "$b" || fail "two games: game B exit status $?"
+[ "$wrong" -eq 0 ] || fail "two games: $wrong of $reads reads found no whole save"
+for side in a b; do
+    got=$(grep -ac '^ Your game has been saved\.$' "$work/$side.out")
+    [ "$got" -eq "$saves" ] || fail "two games: game ${side^^} saved $got times of $saves"
+done
+[ "$(ls -A)" = save.sk1 ] || fail "two games: the folder holds $(ls -A | tr '\n' ' ')"
+echo "two games: $reads reads while saving"
+
+[ "$failures" -eq 0 ] && echo "Windows saves: all checks passed"
+[ "$failures" -eq 0 ]
