@@ -1,5 +1,6 @@
 # The save file as the real programs meet it: the reply to a missing save in
-# plain mode and in a real terminal (tmux); a file-size limit during a save
+# plain mode (in the current folder and in one chosen with --save-dir) and in
+# a real terminal (tmux); a file-size limit during a save
 # (the write error, the old save kept byte for byte, nothing left behind, the
 # game playing on); a FIFO named like the save, answered at once; and, where
 # strace can trace, the order that makes a save survive a power loss: the new
@@ -39,6 +40,10 @@ for n in 1 2; do
     printf 'resume\n' | env -u TERM "${!game}" > out.txt
     expect_line out.txt " Read Error: save.sk$n must be in the current folder." "game $n resume without a save"
 done
+
+fresh
+printf 'resume\n' | env -u TERM "$game1" --save-dir chosen > out.txt
+expect_line out.txt " Read Error: save.sk1 must be in chosen." "resume without a save in the folder chosen"
 
 # --- a file-size limit during a save ------------------------------------------
 fresh
