@@ -107,8 +107,10 @@ Standing standing(const fs::path& file)
     if (!S_ISREG(now.st_mode))
         return {false, false, 0}; // a folder, FIFO or device is someone's, not a save
     // A save the player may not write to was protected on purpose: the reply
-    // says so. (The program is never set-user-ID, so access() asks about the player.)
-    if (::access(file.c_str(), W_OK) != 0)
+    // says so. (The program is never set-user-ID, so access() asks about the
+    // player.) Root may write anything, so a save no one may write counts as
+    // protected for root too.
+    if (::access(file.c_str(), W_OK) != 0 || (now.st_mode & 0222) == 0)
         return {false, false, 0};
     return {true, true, static_cast<mode_t>(now.st_mode & 0777)};
 }

@@ -433,7 +433,9 @@ TEST(SavePermissions, AWriteProtectedSaveIsRefusedAndLeftAsItIs)
     const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions("save.sk1", read_only);
     run("e");
+    // As the player and, under root, as root too, who may write any file.
     EXPECT_EQ(save_unprivileged(), Write_Error);
+    EXPECT_EQ(run("save"), Write_Error);
     EXPECT_EQ(file_bytes("save.sk1"), earlier);
     EXPECT_EQ(fs::status("save.sk1").permissions(), read_only);
     EXPECT_EQ(entries(), Names{"save.sk1"});
