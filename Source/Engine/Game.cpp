@@ -6,6 +6,8 @@
 // touches the running game.
 #include "Save.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -139,6 +141,34 @@ void byte_shift(std::string& text, bool adding)
     }
 }
 
+namespace {
+
+// An item that no state lets anyone carry, and that no other item hides,
+// never moves: it stays where the world build put it until it leaves the
+// world. A file with such a fixture anywhere else is no game anyone played
+// (and can pile every fixture of the game into one room, more text than the
+// screen holds).
+bool fixtures_in_place()
+{
+    std::array<bool, Item_End> hidden{};
+    for (const Item& i : item)
+        if (i.Hid.first)
+            hidden[i.Hid.first->index()] = true;
+    for (const Item& i : item) {
+        if (hidden[i.index()] || i.loc == Room_End || i.loc == built_loc(i.index()))
+            continue;
+        // A sentence, as sentence() counts it, in every state: take() refuses it always.
+        const bool fixture = std::all_of(i.Desc.first.begin(), i.Desc.first.end(), [](const string& t) {
+            return std::count(t.begin(), t.end(), ' ') > 2;
+        });
+        if (fixture)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool load_text(const std::string& text)
 {
     const std::optional<std::vector<uint32_t>> values = numbers(text);
@@ -164,7 +194,7 @@ bool load_text(const std::string& text)
     // put the running game back if the answer is no.
     const std::vector<uint32_t> running = *numbers(save_text());
     store(*values);
-    if (reachable_state())
+    if (fixtures_in_place() && reachable_state())
         return true;
     store(running);
     return false;

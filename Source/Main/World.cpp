@@ -5,6 +5,12 @@
 
 #include "Check.h"
 
+namespace {
+
+std::array<uint32_t, Item_End> built; // each item's loc as the build left it
+
+} // namespace
+
 void build_world(const Content& game)
 {
     data = 0;
@@ -52,4 +58,11 @@ void build_world(const Content& game)
         if (i.Hid.first)
             ENSURE(i.Hid.first->loc == Room_End);
     }
+    for (const auto& i : item)
+        built[i.index()] = i.loc;
+}
+
+uint32_t built_loc(uint32_t index)
+{
+    return built[index];
 }

@@ -245,6 +245,8 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
          with_all({{item_at(g1::Page), g1::Roof}, {item_at(g1::Tinderbox), Room_End}, {player_at() + 1, carried - 1}})},
         {"the page out of the broken safe, the tinderbox unspent",
          with_all({{item_at(g1::Page), g1::Roof}, {item_at(g1::Safe) + 1, 1}})},
+        // A fixture never leaves the room it was built in, but to leave the world.
+        {"the tomb moved onto the roof", with(item_at(g1::Tomb), std::to_string(g1::Roof))},
         {"not shifted", good},
         {"a line end after the shifted text", shifted(good) + "\n"},
         {"shifted twice", shifted(shifted(good))},

@@ -125,6 +125,7 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
     ASSERT_NE(values[at("coal")], nowhere);
     ASSERT_EQ(values[at("coal") + 1], "1");
     ASSERT_EQ(values[at("boots")], "61");
+    ASSERT_EQ(values[at("claw")], "52") << "the claw stands in the Trove";
 
     struct Case {
         std::string what, bytes;
@@ -142,6 +143,8 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
         {"the match box out of the orc still lying there", with_all({{at("orc"), 2}, {at("matches"), 2}})},
         {"the boots out while the statues stand", with(at("statues"), "46")},
         {"the diamond made while the furnace stands", with(at("furnace"), "20")},
+        // A fixture never leaves the room it was built in, but to leave the world.
+        {"the claw moved into the Crawl", with(at("claw"), "38")},
         {"the Mosaic's east exit past Room_End", with(exits_at() + 2, std::to_string(Room_End + 1))},
         {"unlocked not a flag", with(areas_at() + Start, "2")},
         {"load not the carried count", with(player_at() + 1, std::to_string(player.load + 1))},
