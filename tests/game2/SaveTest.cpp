@@ -137,6 +137,7 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
         {"the staff's state past its last", with(item_at(4) + 1, "2")},
         {"the potion named ahead of its state", with(item_at(6) + 2, "2")},
         {"the amber called by another of its words", with(at("amber") + 2, "1")},
+        {"the coal named diamond back in its first state", with(at("coal") + 1, "0")},
         // A hidden item out while its holder still hides it: a row for each holder.
         {"the diamond out of the crusher still standing", with(at("crusher"), "33")},
         {"the dynamite out of the shut locker", with_all({{at("locker"), 41}, {at("dynamite"), 16}})},
