@@ -72,6 +72,8 @@ struct Terminal_Case {
     int columns, rows;
 };
 
+void PrintTo(const Terminal_Case& c, std::ostream* os) { *os << c.name; }
+
 const Terminal_Case terminal_cases[] = {
     {"Direct_80x21", Colours::Direct, true, 80, 21},
     {"Indexed_80x21", Colours::Indexed, true, 80, 21},

@@ -68,6 +68,8 @@ struct Terminal_Case {
     int columns, rows;
 };
 
+void PrintTo(const Terminal_Case& c, std::ostream* os) { *os << c.name; }
+
 const Terminal_Case terminal_cases[] = {
     {"Direct", Colours::Direct, true, 80, 21},
     {"Indexed", Colours::Indexed, true, 80, 21},
