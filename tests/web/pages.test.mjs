@@ -303,6 +303,12 @@ describe('The help screen', () => {
         await command(page, 'help');
         const help = await rows(page);
         assert.notEqual(help[0].trim(), want[0][0].trim(), 'still the main screen');
+        // The terminal's help screen but for its two lines about the platform,
+        // which tell what is true of a page.
+        const onPage = [...want[1]];
+        onPage[16] = ' To quit, close the page; anything unsaved is lost.';
+        onPage[17] = ' Saves stay in this browser; Download save keeps a copy as a file.';
+        assert.deepEqual(trimmed(help), onPage);
         assert.ok((await page.textContent('#announce')).includes(help.find(row => row.trim()).trim()));
         const before = await frames(page);
         await page.keyboard.press('Shift');
