@@ -1,13 +1,16 @@
 # The command line of the Windows programs under Wine: the same options as on
 # Linux with "/?" for help as well, the same errors and exit statuses, the
 # screen-reader and plain modes giving the Linux program's text (with the
-# console's "\r\n" line ends), and --save-dir making its folder.
+# console's "\r\n" line ends and the help screen's lines about Windows), and
+# --save-dir making its folder.
 # Needs WINEPREFIX set up and a wineserver running (scripts/test-windows.sh).
 # Usage: bash options.sh <windows build dir> <linux build dir>
 set -u
 windows=$(realpath "$1")
 linux=$(realpath "$2")
 
+# The help screen's lines about the platform, as Windows has them.
+help_lines="$(dirname "$(realpath "$0")")/help-lines.sed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -50,7 +53,7 @@ for n in 1 2; do
     # The same text as on Linux in both modes, piped.
     for mode in --screen-reader --plain; do
         printf 'get\nhelp\n\n8\nscore\n' | run mode wine "$exe" "$mode"
-        printf 'get\nhelp\n\n8\nscore\n' | "$elf" "$mode" > linux.txt
+        printf 'get\nhelp\n\n8\nscore\n' | "$elf" "$mode" | sed -f "$help_lines" > linux.txt
         [ "$(cat mode.status)" = 0 ] || fail "game $n $mode: exit status $(cat mode.status)"
         cmp -s mode.txt linux.txt || { fail "game $n $mode: other text than the Linux program's"; diff mode.txt linux.txt | head -n 8; }
     done
