@@ -258,7 +258,12 @@ EOF
 }
 
 # CI has no terminal of its own; tmux needs none.
+runs=0
 for entry in "${modes[@]}"; do
+    # A server of its own for each mode: one just killed may still hold its
+    # socket, and a new session there fails with "server exited unexpectedly".
+    runs=$((runs + 1))
+    socket="skarnwick-e2e-$$-$runs"
     play_mode "$entry"
     tm kill-server > /dev/null 2>&1
 done
