@@ -32,16 +32,26 @@
     let waiter = null;
     let finished = false;
     let spoken = '';
+    // The game draws its first screen while the save folder is still being
+    // read in from IndexedDB; it is handed no event before the folder is in
+    // place, so no command can see the folder half read.
+    let folderRead = false;
+    let markFolderRead;
+    const folderReady = new Promise(resolve => { markFolderRead = resolve; });
+
+    function wakeGame() {
+        if (waiter && folderRead && queue.length) {
+            const wake = waiter;
+            waiter = null;
+            wake();
+        }
+    }
 
     function push(event) {
         if (finished || queue.length >= Queue_Limit)
             return;
         queue.push(event);
-        if (waiter) {
-            const wake = waiter;
-            waiter = null;
-            wake();
-        }
+        wakeGame();
     }
 
     function key(ch) {
@@ -147,7 +157,6 @@
             row.style.height = Math.round(size * 1.25) + 'px';
     }
     window.addEventListener('resize', fit);
-    fit();
 
     // Keys: printable characters, Enter and Backspace as the game reads them;
     // every other key is a key without a character. Shortcuts with Ctrl, Alt
@@ -226,8 +235,7 @@
         push({type: 1, value: cell.x, row: cell.y, buttons: 1});
     });
 
-    // Storage: the save folder is IndexedDB's, read in before the game starts,
-    // while the WebAssembly compiles.
+    // Storage: the save folder is IndexedDB's, read in while the game starts.
     function store() {
         return new Promise(resolve => {
             const timer = setTimeout(() => resolve(false), 10000);
@@ -243,36 +251,34 @@
         });
     }
 
+    function folderIn(message) {
+        if (folderRead)
+            return;
+        folderRead = true;
+        if (message)
+            tell(message);
+        markFolderRead();
+        wakeGame();
+    }
+
     Module.preInit = [function () {
         FS.mkdir(folder);
         FS.mount(IDBFS, {}, folder);
         FS.chdir(folder);
-        addRunDependency('saves');
-        let started = false;
-        const start = () => {
-            if (!started) {
-                started = true;
-                removeRunDependency('saves');
-            }
-        };
-        const timer = setTimeout(() => {
-            tell('Saved games could not be read in this browser.');
-            start();
-        }, 5000);
+        const timer = setTimeout(() => folderIn('Saved games could not be read in this browser.'), 5000);
         try {
             FS.syncfs(true, failed => {
                 clearTimeout(timer);
-                if (failed)
-                    tell('This browser keeps no saved games here: save answers its write error.');
-                start();
+                folderIn(failed ? 'This browser keeps no saved games here: save answers its write error.' : '');
             });
         } catch (e) {
             clearTimeout(timer);
-            start();
+            folderIn('Saved games could not be read in this browser.');
         }
     }];
 
-    document.getElementById('download').addEventListener('click', () => {
+    document.getElementById('download').addEventListener('click', async () => {
+        await folderReady;
         let bytes;
         try {
             bytes = FS.readFile(folder + '/' + saveName);
@@ -298,6 +304,7 @@
         chooser.value = '';
         if (!file)
             return;
+        await folderReady;
         try {
             const bytes = new Uint8Array(await file.slice(0, Load_Limit).arrayBuffer());
             FS.writeFile(folder + '/' + saveName, bytes);
@@ -308,6 +315,18 @@
         }
         screen.focus();
     });
+
+    // The WebAssembly is written into the page as base64. The browser's own
+    // decoder makes it bytes at once where it has one, sooner than fetching
+    // it back from its data URL as the module would.
+    Module.instantiateWasm = (imports, receive) => {
+        const text = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
+        const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+                                            : Uint8Array.from(atob(text), c => c.charCodeAt(0));
+        WebAssembly.instantiate(bytes, imports).then(result => receive(result.instance, result.module),
+                                                     error => showFault(error));
+        return {};
+    };
 
     again.addEventListener('click', () => location.reload());
 
@@ -341,6 +360,7 @@
     Module.page = {
         setup(title, palette) {
             document.title = title;
+            fit();
             let css = '';
             for (let i = 0; i < palette.length / 3; ++i) {
                 const rgb = 'rgb(' + palette[3 * i] + ', ' + palette[3 * i + 1] + ', ' + palette[3 * i + 2] + ')';
@@ -370,10 +390,13 @@
             screen.dataset.frames = String(Number(screen.dataset.frames || 0) + 1);
         },
         take() {
-            return queue.shift();
+            return folderRead ? queue.shift() : undefined;
         },
         wait() {
-            return new Promise(resolve => { waiter = resolve; });
+            return new Promise(resolve => {
+                waiter = resolve;
+                wakeGame();
+            });
         },
         discard() {
             queue.length = 0;
@@ -387,5 +410,4 @@
         },
     };
 
-    screen.focus();
 })();

@@ -27,8 +27,10 @@ after(async () => {
 });
 
 // A fresh browser profile per test, so no test sees another's saves.
-async function game(n, url = server.url(`skarnwick${n}.html`)) {
+async function game(n, url = server.url(`skarnwick${n}.html`), before = null) {
     const context = await browser.newContext({ viewport: { width: 1000, height: 620 }, acceptDownloads: true });
+    if (before)
+        await context.addInitScript(before);
     const page = await open(context, url);
     return { context, page };
 }
@@ -40,6 +42,18 @@ function colouredRuns(page) {
         .map(span => ({ text: span.textContent.trim(), colour: getComputedStyle(span).color }))
         .filter(run => run.text && !['rgb(128, 128, 128)', 'rgb(192, 192, 192)',
                                      'rgb(158, 127, 95)'].includes(run.colour)));
+}
+
+// Holds back each IndexedDB database's opening by 400 ms, as a slow disk would.
+function slowStorage() {
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+        const request = open.apply(this, args);
+        let handler = null;
+        Object.defineProperty(request, 'onsuccess', { get: () => handler, set: h => { handler = h; } });
+        request.addEventListener('success', event => setTimeout(() => handler && handler.call(request, event), 400));
+        return request;
+    };
 }
 
 async function reply(page) {
@@ -60,7 +74,9 @@ for (const n of [1, 2]) {
         test('the first screen is the plain-mode first screen, row for row, served and from disk', async () => {
             const want = plain(n, []).frames[0];
             for (const url of [server.url(`skarnwick${n}.html`), pageFile(n)]) {
-                const { context, page } = await game(n, url);
+                // From disk as a browser without a base64 decoder of its own opens it.
+                const { context, page } = await game(n, url, url.startsWith('file:') &&
+                                                     (() => { delete Uint8Array.fromBase64; }));
                 const shown = await rows(page);
                 assert.equal(shown.length, 21);
                 for (const row of shown)
@@ -111,6 +127,9 @@ for (const n of [1, 2]) {
             await command(page, 'save');
             assert.equal(await reply(page), ' Your game has been saved.');
             const saved = await rows(page);
+            // The saves are read in from now on only well after the first
+            // screen: the resume typed at once must wait for them.
+            await context.addInitScript(slowStorage);
             await page.reload();
             await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
             await command(page, 'resume');

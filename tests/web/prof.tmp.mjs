@@ -1,0 +1,20 @@
+import { launch, serve } from './support.mjs';
+const browser = await launch();
+const server = await serve();
+const context = await browser.newContext();
+const page = await context.newPage();
+await page.goto(server.url('index.html'));
+const cdp = await context.newCDPSession(page);
+await cdp.send('Profiler.enable');
+await cdp.send('Profiler.setSamplingInterval', { interval: 50 });
+await cdp.send('Profiler.start');
+await page.goto(server.url(process.argv[2] || 'skarnwick1.html'));
+await page.waitForFunction(() => document.getElementById('screen').dataset.firstFrame);
+const { profile } = await cdp.send('Profiler.stop');
+const self = new Map();
+const byId = new Map(profile.nodes.map(n => [n.id, n]));
+const dt = profile.timeDeltas; const counts = new Map();
+profile.samples.forEach((s, i) => counts.set(s, (counts.get(s) || 0) + (dt[i+1] || 0)));
+for (const [id, us] of counts) { const n = byId.get(id); const k = n.callFrame.functionName + ' ' + n.callFrame.url.slice(-20) + ':' + n.callFrame.lineNumber; self.set(k, (self.get(k) || 0) + us); }
+console.log([...self].sort((a, b) => b[1] - a[1]).slice(0, 30).map(([k, v]) => (v / 1000).toFixed(2) + 'ms ' + k).join('\n'));
+await server.close(); await browser.close();

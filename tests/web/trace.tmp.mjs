@@ -1,0 +1,17 @@
+import { launch, serve } from './support.mjs';
+import { readFileSync } from 'node:fs';
+const browser = await launch();
+const server = await serve();
+const context = await browser.newContext();
+const warm = await context.newPage(); await warm.goto(server.url(process.argv[2] || 'skarnwick1.html')); await warm.close();
+const page = await context.newPage();
+await browser.startTracing(page, { path: '/tmp/trace.json', categories: ['devtools.timeline', 'v8', 'v8.execute', 'blink', 'disabled-by-default-devtools.timeline', 'loading'] });
+await page.goto(server.url(process.argv[2] || 'skarnwick1.html'));
+await page.waitForFunction(() => document.getElementById('screen').dataset.firstFrame);
+await browser.stopTracing();
+await server.close(); await browser.close();
+const t = JSON.parse(readFileSync('/tmp/trace.json', 'utf8'));
+const ev = (t.traceEvents || t).filter(e => e.dur && e.dur > 1000);
+const nav = (t.traceEvents || t).find(e => e.name === 'navigationStart');
+const t0 = nav ? nav.ts : Math.min(...ev.map(e => e.ts));
+for (const e of ev.sort((a,b)=>a.ts-b.ts)) console.log(((e.ts-t0)/1000).toFixed(1), (e.dur/1000).toFixed(1), e.tid, e.name, JSON.stringify(e.args?.data?.url || e.args?.data?.functionName || '').slice(0,60));
