@@ -1,19 +1,24 @@
 // The web pages in a real Chromium, against the plain-mode program of the same
-// checkout: first screen, the whole winning route typed key by key, the menu
-// bar with the mouse, saves kept over a reload, downloaded and loaded, the
-// palette, the live region and keyboard use, and bad input of every kind.
+// checkout, each game both served and opened from disk: first screen, the
+// whole winning route typed key by key, the menu bar with the mouse, saves
+// kept over a reload and over closing the browser, downloaded and loaded, the
+// palette, a death, a content assertion's report, the live region, keys and
+// keyboard use, bad input of every kind, and ./play.sh web.
 // Run by scripts/test-web.sh (node --test pages.test.mjs in tests/web).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-    command, framed, frames, launch, open, pageFile, pages, plain, route, rows, serve, trimmed,
+    command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, root, route, rows, serve, trimmed,
 } from './support.mjs';
 
 const Palette = {
     black: 'rgb(0, 0, 0)', grey: 'rgb(128, 128, 128)', light: 'rgb(192, 192, 192)',
-    gold: 'rgb(218, 165, 32)', red: 'rgb(166, 78, 78)',
+    blue: 'rgb(79, 129, 189)', gold: 'rgb(218, 165, 32)', red: 'rgb(166, 78, 78)',
 };
 
 let browser, server;
@@ -56,46 +61,99 @@ function slowStorage() {
     };
 }
 
+function noBase64() {
+    delete Uint8Array.fromBase64;
+}
+
+// After the ending screen's key: the page offers to play again, and a new
+// game starts on the first screen.
+async function playAgain(page, first) {
+    await page.keyboard.press('x');
+    await page.waitForSelector('#again:not([hidden])');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+    assert.deepEqual(trimmed(await rows(page)), first, 'a new game after play again');
+    assert.deepEqual(page.errors, []);
+}
+
 async function reply(page) {
     return (await rows(page))[1].trimEnd();
 }
 
 async function loadFile(page, name, bytes) {
+    await page.$eval('#note', note => { note.textContent = ''; });
     await page.setInputFiles('#load-file', { name, mimeType: 'application/octet-stream', buffer: bytes });
     await page.waitForFunction(() => /Loaded|could not/.test(document.getElementById('note').textContent));
 }
 
-for (const n of [1, 2]) {
-    const commands = route(n);
-    const early = commands.slice(0, 25); // well into the game, with items carried
-    const saveName = `save.sk${n}`;
+// Where a page is opened from: served by the test's static server, or
+// straight from the build folder.
+const origins = {
+    served: n => server.url(`skarnwick${n}.html`),
+    'from disk': pageFile,
+};
 
-    describe(`Skarnwick ${n} page`, () => {
-        test('the first screen is the plain-mode first screen, row for row, served and from disk', async () => {
+// The bar's labels, each with the column of its first letter.
+const Bar = ' New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help ';
+const labels = [...Bar.matchAll(/[A-Za-z]+/g)].map(m => ({ label: m[0], column: m.index }));
+
+async function cell(page, x, y) {
+    const box = await page.locator('#screen').boundingBox();
+    return { x: box.x + (x + 0.5) * box.width / 80, y: box.y + (y + 0.5) * box.height / 21 };
+}
+
+// The menu bar's runs as drawn: text, colour and background.
+function barRuns(page) {
+    return page.$$eval('#screen > div:first-child span', spans => spans.map(span => ({
+        text: span.textContent, colour: getComputedStyle(span).color, background: getComputedStyle(span).backgroundColor,
+    })));
+}
+
+for (const n of [1, 2]) {
+  const commands = route(n);
+  const early = commands.slice(0, 25); // well into the game, with items carried
+  const saveName = `save.sk${n}`;
+
+  for (const [where, address] of Object.entries(origins)) {
+    const url = () => address(n);
+    // From disk the page is opened as by a browser without a base64 decoder of its own.
+    const open = (before = null) => game(n, url(), before ?? (where === 'from disk' ? noBase64 : null));
+
+    describe(`Skarnwick ${n} page, ${where}`, () => {
+        test('the first screen is the plain-mode first screen, row for row, in the palette, the cursor at the prompt', async () => {
             const want = plain(n, []).frames[0];
-            for (const url of [server.url(`skarnwick${n}.html`), pageFile(n)]) {
-                // From disk as a browser without a base64 decoder of its own opens it.
-                const { context, page } = await game(n, url, url.startsWith('file:') &&
-                                                     (() => { delete Uint8Array.fromBase64; }));
-                const shown = await rows(page);
-                assert.equal(shown.length, 21);
-                for (const row of shown)
-                    assert.equal(row.length, 80, `row ${JSON.stringify(row)}`);
-                assert.deepEqual(trimmed(shown), want, url);
-                assert.equal(await page.title(), want[1].trim().replace(/\. Use help for info\.$/, ''));
-                assert.equal(await page.$$eval('#screen .cursor', c => c.length), 1);
-                if (url.startsWith('http')) {
-                    mkdirSync(pages, { recursive: true });
-                    await page.locator('body').screenshot({ path: join(pages, `skarnwick${n}-first-screen.png`) });
-                }
-                assert.deepEqual(page.errors, []);
-                await context.close();
+            const { context, page } = await open();
+            const shown = await rows(page);
+            assert.equal(shown.length, 21);
+            for (const row of shown)
+                assert.equal(row.length, 80, `row ${JSON.stringify(row)}`);
+            assert.deepEqual(trimmed(shown), want);
+            assert.equal(await page.title(), want[1].trim().replace(/\. Use help for info\.$/, ''));
+            // The cursor is a style on the cell after the prompt.
+            const cursor = await page.$$eval('#screen .cursor', all => all.map(c => {
+                const row = c.parentElement;
+                return { row: [...row.parentElement.children].indexOf(row), before: c.previousSibling?.textContent ?? '' };
+            }));
+            assert.equal(cursor.length, 1);
+            assert.equal(want[cursor[0].row], ' ->');
+            assert.ok(cursor[0].before.endsWith('-> '), JSON.stringify(cursor[0]));
+            // The bar: black labels on grey, the lit exits light grey.
+            const bar = await barRuns(page);
+            assert.deepEqual([...new Set(bar.map(run => run.background))], [Palette.grey]);
+            assert.ok(bar.some(run => run.text.includes('New  Save  Resume') && run.colour === Palette.black), JSON.stringify(bar));
+            assert.ok(bar.some(run => /^[NSEWUD]+ $/.test(run.text) && run.colour === Palette.light), JSON.stringify(bar));
+            if (where === 'served') {
+                mkdirSync(pages, { recursive: true });
+                await page.locator('body').screenshot({ path: join(pages, `skarnwick${n}-first-screen.png`) });
             }
+            assert.deepEqual(page.errors, []);
+            await context.close();
         });
 
         test('the winning route typed key by key ends as plain mode does, coloured by kind, then offers to play again', async () => {
             const want = plain(n, commands).frames;
-            const { context, page } = await game(n);
+            const { context, page } = await open();
             const colours = new Map();
             for (const line of commands) {
                 await command(page, line);
@@ -107,21 +165,13 @@ for (const n of [1, 2]) {
             const used = [...colours.keys()];
             assert.ok(used.includes(Palette.gold), `no relic in gold: ${used}`);
             assert.ok(used.includes(Palette.red), `no deadly presence in red: ${used}`);
-            assert.deepEqual(used.filter(c => !['rgb(79, 129, 189)', Palette.gold, Palette.red].includes(c)), []);
-
-            await page.keyboard.press('x');
-            await page.waitForSelector('#again:not([hidden])');
-            assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
-            await page.keyboard.press('Enter');
-            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
-            assert.deepEqual(trimmed(await rows(page)), want[0], 'a new game after play again');
-            assert.deepEqual(page.errors, []);
+            assert.deepEqual(used.filter(c => ![Palette.blue, Palette.gold, Palette.red].includes(c)), []);
+            await playAgain(page, want[0]);
             await context.close();
         });
 
-        test('save, reload the page, resume: the same screen again, served and from disk', async () => {
-          for (const url of [server.url(`skarnwick${n}.html`), pageFile(n)]) {
-            const { context, page } = await game(n, url);
+        test('save, reload the page, resume: the same screen again', async () => {
+            const { context, page } = await open();
             for (const line of early)
                 await command(page, line);
             await command(page, 'save');
@@ -134,14 +184,13 @@ for (const n of [1, 2]) {
             await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
             await command(page, 'resume');
             const resumed = await rows(page);
-            assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.', url);
-            assert.deepEqual(resumed.slice(2), saved.slice(2), url);
+            assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.');
+            assert.deepEqual(resumed.slice(2), saved.slice(2));
             await context.close();
-          }
         });
 
         test('a save the browser cannot store answers the write error, and the stored save stays', async () => {
-            const { context, page } = await game(n);
+            const { context, page } = await open();
             await command(page, early[0]);
             await command(page, 'save');
             const kept = await rows(page);
@@ -162,7 +211,7 @@ for (const n of [1, 2]) {
         test('the downloaded save is byte for byte the Linux program\'s save; a damaged or foreign file is refused', async () => {
             const linux = plain(n, [...early, 'save']).save;
             assert.ok(linux && linux.length > 0);
-            const { context, page } = await game(n);
+            const { context, page } = await open();
             for (const line of early)
                 await command(page, line);
             await command(page, 'save');
@@ -179,7 +228,7 @@ for (const n of [1, 2]) {
                 'cut short': bytes.subarray(0, bytes.length - 3),
                 'empty': Buffer.alloc(0),
                 'the other game\'s save': other,
-                'far too big': Buffer.alloc(300000, 0x37),
+                'far too big': Buffer.concat([bytes, Buffer.alloc(300000, 0x37)]),
                 'not text at all': Buffer.from([0, 255, 10, 13, 12, 27, 0xc3, 0x28]),
             };
             await command(page, 'score');
@@ -201,58 +250,98 @@ for (const n of [1, 2]) {
             assert.deepEqual(page.errors, []);
             await context.close();
         });
+
+        test('a click on a lit exit moves, a drag along the bar runs each label, other clicks do nothing', async () => {
+            const { context, page } = await open();
+            const lit = (await barRuns(page)).find(run => run.colour === Palette.light).text.trim().split(' ')[0];
+            const at = labels.findIndex(l => l.label === lit);
+            const next = labels[at + 1];
+            const want = plain(n, [lit.toLowerCase(), next.label.toLowerCase()]).frames;
+            const start = await frames(page);
+            const exit = await cell(page, labels[at].column, 0);
+            for (const [name, options] of [['right button', { button: 'right' }], ['middle button', { button: 'middle' }],
+                                           ...['Control', 'Shift', 'Alt', 'Meta'].map(key => [`with ${key}`, { key }])]) {
+                await page.mouse.move(exit.x, exit.y);
+                if (options.key)
+                    await page.keyboard.down(options.key);
+                await page.mouse.down({ button: options.button || 'left' });
+                await page.mouse.up({ button: options.button || 'left' });
+                if (options.key)
+                    await page.keyboard.up(options.key);
+                assert.equal(await frames(page), start, name);
+            }
+            const below = await cell(page, labels[at].column, 3);
+            await page.mouse.click(below.x, below.y);
+            assert.equal(await frames(page), start, 'a click below the bar');
+
+            await page.mouse.click(exit.x, exit.y);
+            await framed(page, start);
+            assert.deepEqual(trimmed(await rows(page)), want[1]);
+
+            // Back to the start, then a drag from the lit label over the next one.
+            await command(page, 'new');
+            const moved = await frames(page);
+            await page.mouse.move(exit.x, exit.y);
+            await page.mouse.down();
+            const beyond = await cell(page, next.column, 0);
+            await page.mouse.move(beyond.x, beyond.y, { steps: 6 });
+            await page.mouse.up();
+            await framed(page, moved + 1);
+            assert.deepEqual(trimmed(await rows(page)), want[2]);
+            assert.equal(await frames(page), moved + 2, 'each label run once');
+            await context.close();
+        });
     });
+  }
 }
 
-describe('Playing with the mouse and the keyboard alone', () => {
-    // Column of a label's first letter on the bar.
-    const column = label => ' New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help '
-        .indexOf(` ${label} `) + 1;
-
-    async function cell(page, x, y) {
-        const box = await page.locator('#screen').boundingBox();
-        return { x: box.x + (x + 0.5) * box.width / 80, y: box.y + (y + 0.5) * box.height / 21 };
-    }
-
-    test('a click on a lit exit moves, a drag along the bar runs each label, other clicks do nothing', async () => {
-        const want = plain(1, ['n', 's']).frames;
+describe('Endings and faults', () => {
+    test('a death ends as in plain mode, then the page offers to play again', async () => {
+        const death = ['get crowbar', 'n', 'w', 'w', 'use crowbar grate', 'd', 'get clippers', 'u', 'e', 's', 's', 's',
+                       'nw', 'get sprig'];
+        const want = plain(1, death).frames;
         const { context, page } = await game(1);
-        const start = await frames(page);
-        const north = await cell(page, column('N'), 0);
-        for (const [name, options] of [['right button', { button: 'right' }], ['with Ctrl', { modifiers: ['Control'] }],
-                                       ['with Shift', { modifiers: ['Shift'] }]]) {
-            await page.mouse.move(north.x, north.y);
-            if (options.modifiers)
-                for (const key of options.modifiers)
-                    await page.keyboard.down(key);
-            await page.mouse.down({ button: options.button || 'left' });
-            await page.mouse.up({ button: options.button || 'left' });
-            for (const key of options.modifiers || [])
-                await page.keyboard.up(key);
-            assert.equal(await frames(page), start, name);
-        }
-        const below = await cell(page, column('N'), 3);
-        await page.mouse.click(below.x, below.y);
-        assert.equal(await frames(page), start, 'a click below the bar');
-
-        await page.mouse.click(north.x, north.y);
-        await framed(page, start);
-        assert.deepEqual(trimmed(await rows(page)), want[1]);
-
-        // Back to the start, then a drag from the N label over the S label.
-        await command(page, 's');
-        const moved = await frames(page);
-        const south = await cell(page, column('S'), 0);
-        await page.mouse.move(north.x, north.y);
-        await page.mouse.down();
-        await page.mouse.move(south.x, south.y, { steps: 6 });
-        await page.mouse.up();
-        await framed(page, moved + 1);
-        assert.deepEqual(trimmed(await rows(page)), want[2]);
-        assert.equal((await page.textContent('#announce')).split('\n')[0], 'Moved south.');
+        for (const line of death)
+            await command(page, line);
+        assert.deepEqual(trimmed(await rows(page)), want[want.length - 1]);
+        assert.match((await rows(page)).join('\n'), /Failure ending!/);
+        await playAgain(page, want[0]);
         await context.close();
     });
 
+    test('a content assertion stops the game with its report on the page', async () => {
+        const { context, page } = await game(1);
+        // Two fast-travel words run together: a defect of the content that
+        // the world build, run again by new, stops at.
+        const broken = await page.evaluate(() => {
+            const words = new TextEncoder().encode('cemetery farm forest');
+            for (let at = HEAPU8.indexOf(words[0]); at >= 0; at = HEAPU8.indexOf(words[0], at + 1))
+                if (words.every((byte, i) => HEAPU8[at + i] === byte)) {
+                    HEAPU8[at + 8] = 'x'.charCodeAt(0);
+                    return true;
+                }
+            return false;
+        });
+        assert.ok(broken, 'the words are in the module\'s memory');
+        await page.keyboard.type('new');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#fault:not([hidden])');
+        const report = await page.textContent('#fault');
+        assert.match(report, /fault in the program/);
+        // The report names the condition as written at the file and line given.
+        const [, condition, file, line] = report.match(/Assertion failed: (.+), file (Source\/\S+), line (\d+)/);
+        assert.ok(readFileSync(join(root, file), 'utf8').split('\n')[line - 1].includes(`ENSURE(${condition});`), report);
+        assert.equal(await page.isVisible('#again'), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+        // The stopped game takes no more keys, and the page stays usable.
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('n');
+        assert.equal(await page.textContent('#fault'), report);
+        await context.close();
+    });
+});
+
+describe('Playing with the keyboard alone', () => {
     test('the live region tells the reply, the room and its items; the controls are reachable and labelled', async () => {
         const { context, page } = await game(1);
         assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
@@ -279,6 +368,92 @@ describe('Playing with the mouse and the keyboard alone', () => {
         assert.equal(await reply(page), ' Moved north.');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
         await context.close();
+    });
+});
+
+describe('Keys', () => {
+    test('keys without a character change nothing in a half-typed command; Ctrl, Alt and Meta shortcuts and zoom stay the browser\'s', async () => {
+        const want = plain(1, ['score']).frames[1];
+        const { context, page } = await game(1);
+        await page.evaluate(() => {
+            window.kept = [];
+            window.addEventListener('keydown', event => {
+                if ((event.ctrlKey || event.altKey || event.metaKey) && !['Control', 'Alt', 'Meta', 'Shift'].includes(event.key))
+                    window.kept.push(`${event.key}: ${event.defaultPrevented ? 'taken' : 'left to the browser'}`);
+            });
+        });
+        await page.keyboard.type('sc');
+        const shortcuts = ['Control+a', 'Control+Equal', 'Control+Minus', 'Control+0', 'Control+f', 'Alt+x', 'Alt+ArrowLeft',
+                           'Meta+x', 'Control+Shift+i'];
+        for (const key of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'Home', 'End', 'PageUp', 'Insert', 'Delete', 'Escape', 'F2',
+                           'F10', 'ContextMenu', 'Shift', 'CapsLock', 'NumLock', ...shortcuts])
+            await page.keyboard.press(key);
+        await page.keyboard.type('ore');
+        const before = await frames(page);
+        await page.keyboard.press('Enter');
+        await framed(page, before);
+        assert.deepEqual(trimmed(await rows(page)), want);
+        assert.deepEqual(await page.evaluate(() => window.kept.filter(k => !k.endsWith('left to the browser'))), []);
+        assert.equal(await page.evaluate(() => window.kept.length), shortcuts.length);
+        // Pinch zoom is not switched off either.
+        assert.doesNotMatch(await page.getAttribute('meta[name=viewport]', 'content'), /user-scalable|maximum-scale/);
+        await context.close();
+    });
+});
+
+describe('Saves over closing the browser', () => {
+    test('save, close the browser, start it again on the same profile, resume: the same screen', async () => {
+        const profile = mkdtempSync(join(tmpdir(), 'skarnwick-profile-'));
+        try {
+            let context = await launchPersistent(profile);
+            let page = await open(context, server.url('skarnwick2.html'));
+            for (const line of route(2).slice(0, 12))
+                await command(page, line);
+            await command(page, 'save');
+            const saved = await rows(page);
+            await context.close();
+            context = await launchPersistent(profile);
+            page = await open(context, server.url('skarnwick2.html'));
+            await command(page, 'resume');
+            const resumed = await rows(page);
+            assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.');
+            assert.deepEqual(resumed.slice(2), saved.slice(2));
+            await context.close();
+        } finally {
+            rmSync(profile, { recursive: true, force: true });
+        }
+    });
+});
+
+describe('./play.sh web', () => {
+    test('builds both pages and serves their folder on 127.0.0.1 at the URL it prints', async () => {
+        const free = createServer();
+        await new Promise(done => free.listen(0, '127.0.0.1', done));
+        const port = free.address().port;
+        await new Promise(done => free.close(done));
+        const play = spawn('bash', [join(root, 'play.sh'), 'web'], { env: { ...process.env, PORT: String(port) } });
+        try {
+            let printed = '';
+            const url = await new Promise((found, failed) => {
+                play.stdout.on('data', data => {
+                    printed += data;
+                    const match = printed.match(/Both games: (http:\/\/127\.0\.0\.1:\d+\/)/);
+                    if (match)
+                        found(match[1]);
+                });
+                play.on('exit', status => failed(new Error(`play.sh web exited ${status}: ${printed}`)));
+            });
+            assert.equal(url, `http://127.0.0.1:${port}/`);
+            for (const name of ['skarnwick1.html', 'skarnwick2.html', 'index.html']) {
+                let response;
+                for (let tries = 0; !response && tries < 50; ++tries)
+                    response = await fetch(url + name).catch(() => new Promise(wait => setTimeout(wait, 100)));
+                assert.equal(response.status, 200, name);
+                assert.deepEqual(Buffer.from(await response.arrayBuffer()), readFileSync(join(pages, name)), name);
+            }
+        } finally {
+            play.kill();
+        }
     });
 });
 

@@ -93,9 +93,17 @@ export function chromiumPath() {
     throw new Error('no chromium on PATH');
 }
 
+const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+
 export function launch() {
-    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
     return chromium.launch({ executablePath: chromiumPath(), args });
+}
+
+// A browser on a profile kept in `folder`, as a player's own browser keeps
+// its storage from one start to the next; closing the context closes it.
+export function launchPersistent(folder) {
+    return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), args,
+                                                      viewport: { width: 1000, height: 620 } });
 }
 
 // Opens a game page and waits for its first screen.
