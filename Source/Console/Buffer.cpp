@@ -17,8 +17,21 @@ void Buffer::set_cursor(int x, int y)
 
 void Buffer::write(std::string_view text)
 {
-    for (char ch : text)
-        put(ch);
+    // Ordinary characters are laid here directly: a screen writes well over a
+    // thousand of them.
+    for (char ch : text) {
+        if (y_ >= Height)
+            return;
+        if (ch == '\n' || ch == '\t' || ch == '\b') {
+            put(ch);
+            continue;
+        }
+        cells_[y_ * Width + x_] = Cell{ch, attr_};
+        if (++x_ == Width) {
+            x_ = 0;
+            ran_off_ |= ++y_ == Height;
+        }
+    }
 }
 
 void Buffer::put(char ch)
@@ -30,7 +43,7 @@ void Buffer::put(char ch)
     switch (ch) {
     case '\n':
         x_ = 0;
-        ++y_;
+        ran_off_ |= ++y_ == Height;
         return;
     case '\t':
         // Spaces in the current attribute, so a tab paints the cells it passes.
@@ -46,7 +59,7 @@ void Buffer::put(char ch)
         cells_[y_ * Width + x_] = Cell{ch, attr_};
         if (++x_ == Width) {
             x_ = 0;
-            ++y_;
+            ran_off_ |= ++y_ == Height;
         }
     }
 }

@@ -46,6 +46,9 @@ public:
     void set_cursor(int x, int y);
     int cursor_x() const { return x_; }
     int cursor_y() const { return y_; } // Height when the text has run off the end
+    // Whether the text has run off the end since the buffer was made (a
+    // cleared buffer is a new one), wherever the cursor was set since.
+    bool ran_off() const { return ran_off_; }
 
     // Writes at the cursor in the current attribute, advancing it: "\n" goes to
     // the start of the next row, "\t" fills spaces to the next multiple of 8,
@@ -63,6 +66,7 @@ private:
     uint8_t attr_ = 2;
     int x_ = 0;
     int y_ = 0;
+    bool ran_off_ = false;
 };
 
 struct Event {

@@ -115,7 +115,12 @@ bool Item::sentence() const
 {
     ENSURE(Desc.second < Desc.first.size());
     const string& t = Desc.first[Desc.second];
-    return std::count(t.begin(), t.end(), ' ') > 2;
+    // More than two spaces: the third one found settles it.
+    size_t at = 0;
+    for (int spaces = 0; spaces < 3; ++spaces, ++at)
+        if ((at = t.find(' ', at)) == string::npos)
+            return false;
+    return true;
 }
 
 bool Item::nameless() const

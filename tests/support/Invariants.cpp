@@ -2,7 +2,8 @@
 // programs, so the counts are that game's.
 #include "Invariants.h"
 
-#include <sstream>
+#include <array>
+#include <charconv>
 #include <string_view>
 
 #include "Defs.h"
@@ -16,14 +17,14 @@ con::MemoryConsole* attached = nullptr;
 std::string help_fault;
 
 // Only the screens' own attributes may appear; anything else means a write
-// went somewhere it should not.
-bool screen_attribute(uint8_t a)
-{
-    switch (a) {
-    case 1: case 2: case 3: case Blue: case Gold: case Red: case 32: case 35: return true;
-    default: return false;
-    }
-}
+// went somewhere it should not. A table, as every cell is looked up after
+// every command.
+const std::array<bool, 256> screen_attribute = [] {
+    std::array<bool, 256> allowed{};
+    for (uint32_t a : {1u, 2u, 3u, uint32_t(Blue), uint32_t(Gold), uint32_t(Red), 32u, 35u})
+        allowed[a] = true;
+    return allowed;
+}();
 
 std::string where(int x, int y)
 {
@@ -37,7 +38,7 @@ std::string cells_fault(const con::Buffer& screen)
             const con::Cell& c = screen.at(x, y);
             if (c.ch < ' ' || c.ch > '~')
                 return "character " + std::to_string(static_cast<unsigned char>(c.ch)) + where(x, y);
-            if (!screen_attribute(c.attr))
+            if (!screen_attribute[c.attr])
                 return "attribute " + std::to_string(c.attr) + where(x, y);
         }
     }
@@ -84,39 +85,37 @@ std::string main_screen_fault(const con::Buffer& screen)
 
 std::string broken_rule()
 {
-    std::ostringstream out;
+    // Read plainly after every command; a text is made only for a broken rule.
+    auto n = [](uint64_t v) { return std::to_string(v); };
     uint32_t carried = 0;
-    for (uint32_t n = 0; n < Item_End; ++n) {
-        const Item& i = item[n];
+    for (uint32_t k = 0; k < Item_End; ++k) {
+        const Item& i = item[k];
         if (i.loc > Carried)
-            out << "item " << n << " lies at " << i.loc << ", neither a room, Room_End nor Carried";
-        else if (i.Desc.second >= i.Desc.first.size())
-            out << "item " << n << " is in state " << i.Desc.second << " of " << i.Desc.first.size();
-        else if (i.Word.second >= i.Word.first.size())
-            out << "item " << n << " has name " << i.Word.second << " of " << i.Word.first.size();
-        else if (i.on > 1)
-            out << "item " << n << " has on " << i.on;
-        if (!out.str().empty())
-            return out.str();
+            return "item " + n(k) + " lies at " + n(i.loc) + ", neither a room, Room_End nor Carried";
+        if (i.Desc.second >= i.Desc.first.size())
+            return "item " + n(k) + " is in state " + n(i.Desc.second) + " of " + n(i.Desc.first.size());
+        if (i.Word.second >= i.Word.first.size())
+            return "item " + n(k) + " has name " + n(i.Word.second) + " of " + n(i.Word.first.size());
+        if (i.on > 1)
+            return "item " + n(k) + " has on " + n(i.on);
         carried += i.loc == Carried;
     }
     if (player.load != carried)
-        return "load is " + std::to_string(player.load) + " with " + std::to_string(carried) + " items carried";
+        return "load is " + n(player.load) + " with " + n(carried) + " items carried";
     if (player.load > player.noun.size())
-        return "load " + std::to_string(player.load) + " is over the carry limit";
+        return "load " + n(player.load) + " is over the carry limit";
     for (uint32_t r = 0; r < Room_End; ++r)
         for (uint32_t d = 0; d < Exit_End; ++d)
             if (room[r].exit[d] > Room_End)
-                return "room " + std::to_string(r) + " exit " + std::to_string(d) + " leads to " +
-                       std::to_string(room[r].exit[d]);
+                return "room " + n(r) + " exit " + n(d) + " leads to " + n(room[r].exit[d]);
     if (player.loc >= Room_End)
-        return "the player is at " + std::to_string(player.loc) + ", which is no room";
+        return "the player is at " + n(player.loc) + ", which is no room";
     if (player.over > 2)
-        return "over is " + std::to_string(player.over);
+        return "over is " + n(player.over);
     if (player.verb.first >= Act_End || player.verb.second >= act[player.verb.first].Word.size())
-        return "verb is (" + std::to_string(player.verb.first) + ", " + std::to_string(player.verb.second) + ")";
-    for (const Item* n : player.noun)
-        if (n && (n < item.data() || n >= item.data() + Item_End))
+        return "verb is (" + n(player.verb.first) + ", " + n(player.verb.second) + ")";
+    for (const Item* i : player.noun)
+        if (i && (i < item.data() || i >= item.data() + Item_End))
             return "a noun slot points outside the item table";
     return "";
 }
@@ -145,17 +144,13 @@ namespace {
 
 std::string playing_screen_fault(con::MemoryConsole& console)
 {
-    // The flowing text alone first: it may run on below row 14, where the
-    // status panel covers it, but not off the end of the buffer.
-    const std::string message = player.line;
-    clear_screen(console.back);
-    main_screen();
-    if (console.back.cursor_y() >= con::Height)
-        return "the room's text ran off the end of the screen";
-    player.line = message;
-
     const size_t before = console.frames.size();
     redraw();
+    // The flowing text may run on below row 14, where the status panel covers
+    // it, but not off the end of the buffer; the back buffer still tells once
+    // the redraw has flipped it.
+    if (console.back.ran_off())
+        return "the room's text ran off the end of the screen";
     if (console.frames.size() != before + 1)
         return "redraw presented " + std::to_string(console.frames.size() - before) + " frames";
     if (!player.line.empty())
@@ -194,22 +189,42 @@ std::string screen_fault(con::MemoryConsole& console)
 
 std::string play_state()
 {
-    std::ostringstream out;
+    std::string out;
+    out.reserve(2048);
+    auto number = [&](uint32_t v) {
+        char digits[10];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    };
     for (const Item& i : item) {
-        out << i.loc << ' ' << i.Desc.second << ' ' << i.Word.second << ' ' << i.on;
-        for (const auto& [part, in] : i.Part.first)
-            out << (in ? '+' : '-') << part->index();
-        out << ';';
+        number(i.loc);
+        out += ' ';
+        number(i.Desc.second);
+        out += ' ';
+        number(i.Word.second);
+        out += ' ';
+        number(i.on);
+        for (const auto& [part, in] : i.Part.first) {
+            out += in ? '+' : '-';
+            number(part->index());
+        }
+        out += ';';
     }
     for (const Room& r : room) {
-        for (uint32_t to : r.exit)
-            out << to << ',';
-        out << ';';
+        for (uint32_t to : r.exit) {
+            number(to);
+            out += ',';
+        }
+        out += ';';
     }
     for (const Area& a : area)
-        out << a.unlocked;
-    out << ';' << player.loc << ' ' << player.load << ' ' << player.over;
-    return out.str();
+        number(a.unlocked);
+    out += ';';
+    number(player.loc);
+    out += ' ';
+    number(player.load);
+    out += ' ';
+    number(player.over);
+    return out;
 }
 
 std::string first_fault(con::MemoryConsole& console)
