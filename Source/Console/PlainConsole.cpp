@@ -32,16 +32,16 @@ void PlainConsole::present(Frame frame)
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     out_.flush(); // a driver on the other end of a pipe waits for each screen
     if (!out_)
-        output_failed(errno);
+        output_failed(name_, errno);
 }
 
-void PlainConsole::output_failed(int error)
+void output_failed(const std::string& game, int error)
 {
-    std::cerr << name_ << ": cannot write to standard output";
+    std::cerr << game << ": cannot write to standard output";
     if (error != 0)
         std::cerr << ": " << std::strerror(error);
     std::cerr << std::endl;
-    std::_Exit(Output_Failed);
+    std::_Exit(PlainConsole::Output_Failed);
 }
 
 Event PlainConsole::read_event()

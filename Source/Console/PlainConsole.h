@@ -26,8 +26,6 @@ public:
     void discard_input() override {}
 
 private:
-    [[noreturn]] void output_failed(int error); // a one-line report, then the end
-
     std::istream& in_;
     std::ostream& out_;
     Decoder decoder_;
@@ -35,5 +33,11 @@ private:
     bool ended_ = false;
     std::string name_ = "Skarnwick";
 };
+
+// Ends the program at once when its text cannot be written to standard output,
+// with a one-line report on standard error naming the game ("Skarnwick 1") and
+// the error, and the status PlainConsole::Output_Failed. Nobody would see the
+// game going on, and endless input would keep it busy for nothing.
+[[noreturn]] void output_failed(const std::string& game, int error);
 
 } // namespace con

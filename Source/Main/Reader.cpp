@@ -6,11 +6,12 @@
 // its exits changed, the items lying there when they changed, a short status
 // line with what changed in it, and the prompt. An empty line reads the room,
 // the items and the whole status again. Help and the endings are written as
-// their text.
+// their text. Text that cannot be written ends the program, as in plain mode.
 #include "Reader.h"
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Decoder.h"
 #include "Engine.h"
 #include "Frontend.h"
+#include "PlainConsole.h"
 
 namespace {
 
@@ -30,6 +32,13 @@ struct View {
     std::string items;
     std::array<std::string, 4> status; // weight, relics, carried, unlocked
 };
+
+// Standard output that refused the text so far ends the program at once.
+void check_written()
+{
+    if (!*output)
+        con::output_failed(player.Title[0].substr(0, player.Title[0].find(':')), errno);
+}
 
 // The lines of a text without the screen's indent; empty lines only between
 // others, where the text's author left them.
@@ -51,6 +60,7 @@ void say(const std::string& text)
     while (lines.ends_with("\n\n"))
         lines.pop_back();
     *output << lines;
+    check_written();
 }
 
 std::string room_text()
@@ -108,6 +118,7 @@ void say_status(const View& now, const View* told)
 void prompt()
 {
     *output << "> " << std::flush;
+    check_written();
 }
 
 // The next line typed; Input_Ended once there is none.
@@ -123,6 +134,7 @@ void wait_for_enter()
 {
     say("Press Enter...");
     *output << std::flush;
+    check_written();
     next_line();
 }
 
@@ -214,5 +226,6 @@ int play_reader(std::istream& in, std::ostream& out)
         *output << "\n";
     }
     *output << std::flush;
+    check_written();
     return 0;
 }

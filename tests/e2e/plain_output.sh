@@ -1,7 +1,8 @@
 # Plain mode when its screens cannot be written: a full disk, a closed
 # standard output, a reader that has left the pipe (with SIGPIPE ignored, and
-# with its default). The game must end at once, with a one-line report on
-# standard error and a non-zero status, even with endless input.
+# with its default); and the screen-reader mode's text likewise. The game must
+# end at once, with a one-line report on standard error and a non-zero status,
+# even with endless input.
 # Usage: bash plain_output.sh <skarnwick1> <skarnwick2> <tests-source-dir>
 set -u
 game1=$(realpath "$1")
@@ -9,9 +10,10 @@ tests=$(realpath "$3")
 
 . "$tests/e2e/plain.bash"
 
-# The game, its standard error and exit status kept; a hang is status 124.
+# The game with the options given, its standard error and exit status kept; a
+# hang is status 124.
 run_game() {
-    timeout 10 "$game1" 2> err.txt
+    timeout 10 "$game1" "$@" 2> err.txt
     echo $? > status.txt
 }
 export -f run_game
@@ -40,6 +42,10 @@ check "reader gone, SIGPIPE ignored" 1 "Skarnwick 1: cannot write to standard ou
     "yes score | (trap '' PIPE; run_game) | true"
 check "reader leaves mid-game, SIGPIPE ignored" 1 "Skarnwick 1: cannot write to standard output: Broken pipe" \
     "yes score | (trap '' PIPE; run_game) | head -c 20000 > /dev/null"
+check "screen reader into /dev/full" 1 "Skarnwick 1: cannot write to standard output: No space left on device" \
+    "yes score | run_game --screen-reader > /dev/full"
+check "screen reader, reader gone, SIGPIPE ignored" 1 "Skarnwick 1: cannot write to standard output: Broken pipe" \
+    "yes score | (trap '' PIPE; run_game --screen-reader) | head -c 20000 > /dev/null"
 # Killed by SIGPIPE, as other programs at the head of a pipeline are.
 check "reader gone, SIGPIPE default" 141 "" \
     "yes score | (trap - PIPE; run_game) | true"
