@@ -64,37 +64,36 @@
 
     // Drawing
 
-    function escaped(text) {
-        return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-    }
-
+    // A row is a run of spans, one per stretch of cells in the same colours;
+    // the cursor's cell is a span of its own.
     function drawRow(cells, y, cursor) {
-        let html = '';
+        const spans = [];
         let run = '';
         let attr = -1;
-        const close = () => {
-            if (run)
-                html += '<span class="f' + (attr & 15) + ' b' + (attr >> 4) + '">' + escaped(run) + '</span>';
+        const close = extra => {
+            if (run) {
+                const span = document.createElement('span');
+                span.className = 'f' + (attr & 15) + ' b' + (attr >> 4) + extra;
+                span.textContent = run;
+                spans.push(span);
+            }
             run = '';
         };
         for (let x = 0; x < Width; ++x) {
             const cell = cells[y * Width + x];
             const a = cell >> 8;
-            const ch = String.fromCharCode(cell & 255 || 32);
-            if (x === cursor) {
-                close();
-                html += '<span class="f' + (a & 15) + ' b' + (a >> 4) + ' cursor">' + escaped(ch) + '</span>';
-                attr = -1;
-                continue;
-            }
-            if (a !== attr) {
-                close();
+            if (a !== attr || x === cursor) {
+                close('');
                 attr = a;
             }
-            run += ch;
+            run += String.fromCharCode(cell & 255 || 32);
+            if (x === cursor) {
+                close(' cursor');
+                attr = -1;
+            }
         }
-        close();
-        rows[y].innerHTML = html;
+        close('');
+        rows[y].replaceChildren(...spans);
     }
 
     function rowText(y) {
