@@ -33,11 +33,9 @@
     let finished = false;
     let spoken = '';
     // The game draws its first screen while the save folder is still being
-    // read in from IndexedDB; it is handed no event before the folder is in
-    // place, so no command can see the folder half read.
+    // read in from IndexedDB; it is handed no event while the folder is being
+    // read, so no command sees it half read.
     let folderRead = false;
-    let markFolderRead;
-    const folderReady = new Promise(resolve => { markFolderRead = resolve; });
 
     function wakeGame() {
         if (waiter && folderRead && queue.length) {
@@ -235,11 +233,13 @@
     });
 
     // Storage: the save folder is IndexedDB's, read in while the game starts.
-    function store() {
+    // Answers true once IndexedDB and the folder agree, false when IndexedDB
+    // refused, null when it gave no answer in time.
+    function sync(populate, limit) {
         return new Promise(resolve => {
-            const timer = setTimeout(() => resolve(false), 10000);
+            const timer = setTimeout(() => resolve(null), limit);
             try {
-                FS.syncfs(false, failed => {
+                FS.syncfs(populate, failed => {
                     clearTimeout(timer);
                     resolve(!failed);
                 });
@@ -250,37 +250,49 @@
         });
     }
 
-    function folderIn(message) {
-        if (folderRead)
-            return;
-        folderRead = true;
-        if (message)
-            tell(message);
-        markFolderRead();
-        wakeGame();
+    // The page's own reads and writes of the folder run one after another:
+    // a read in the middle of a write could bring back the file the write
+    // replaces.
+    let folderWork = Promise.resolve();
+    function inFolder(task) {
+        const done = folderWork.then(task);
+        folderWork = done.catch(() => {});
+        return done;
+    }
+
+    function readFolder(first) {
+        folderRead = false;
+        inFolder(() => sync(true, 5000)).then(read => {
+            if (first && read === false)
+                tell('This browser keeps no saved games here: save answers its write error.');
+            else if (first && read === null)
+                tell('Saved games could not be read in this browser.');
+            folderRead = true;
+            wakeGame();
+        });
     }
 
     Module.preInit = [function () {
         FS.mkdir(folder);
         FS.mount(IDBFS, {}, folder);
         FS.chdir(folder);
-        const timer = setTimeout(() => folderIn('Saved games could not be read in this browser.'), 5000);
-        try {
-            FS.syncfs(true, failed => {
-                clearTimeout(timer);
-                folderIn(failed ? 'This browser keeps no saved games here: save answers its write error.' : '');
-            });
-        } catch (e) {
-            clearTimeout(timer);
-            folderIn('Saved games could not be read in this browser.');
-        }
+        readFolder(true);
     }];
 
+    // Another tab of the same game may have saved since this one read the
+    // folder in: when the page comes back into view or focus while the game
+    // waits for a key, the folder is read in again before the next key.
+    function readAgain() {
+        if (!document.hidden && waiter && folderRead && !finished)
+            readFolder(false);
+    }
+    document.addEventListener('visibilitychange', readAgain);
+    window.addEventListener('focus', readAgain);
+
     document.getElementById('download').addEventListener('click', async () => {
-        await folderReady;
         let bytes;
         try {
-            bytes = FS.readFile(folder + '/' + saveName);
+            bytes = await inFolder(() => FS.readFile(folder + '/' + saveName));
         } catch (e) {
             tell('There is no saved game yet: type save first.');
             return;
@@ -296,23 +308,40 @@
         tell('Downloaded ' + saveName + '.');
     });
 
-    const chooser = document.getElementById('load-file');
-    document.getElementById('load').addEventListener('click', () => chooser.click());
-    chooser.addEventListener('change', async () => {
-        const file = chooser.files && chooser.files[0];
-        chooser.value = '';
-        if (!file)
-            return;
-        await folderReady;
+    // A chosen file goes in place as the save, cut at a size no save reaches;
+    // the game's own checks judge it at resume.
+    async function loadSave(file) {
         try {
             const bytes = new Uint8Array(await file.slice(0, Load_Limit).arrayBuffer());
-            FS.writeFile(folder + '/' + saveName, bytes);
-            tell(await store() ? 'Loaded ' + file.name + ' as the saved game: type resume to play it.'
-                               : 'The file is in place for resume, but this browser could not keep it.');
+            const kept = await inFolder(() => {
+                FS.writeFile(folder + '/' + saveName, bytes);
+                return sync(false, 10000);
+            });
+            tell(kept ? 'Loaded ' + file.name + ' as the saved game: type resume to play it.'
+                      : 'The file is in place for resume, but this browser could not keep it.');
         } catch (e) {
             tell('The file could not be read.');
         }
         screen.focus();
+    }
+
+    const chooser = document.getElementById('load-file');
+    document.getElementById('load').addEventListener('click', () => chooser.click());
+    chooser.addEventListener('change', () => {
+        const file = chooser.files && chooser.files[0];
+        chooser.value = '';
+        if (file)
+            loadSave(file);
+    });
+
+    // A file dropped on the page is loaded the same way, and the browser
+    // does not leave the game to show it.
+    document.addEventListener('dragover', event => event.preventDefault());
+    document.addEventListener('drop', event => {
+        event.preventDefault();
+        const file = event.dataTransfer && event.dataTransfer.files[0];
+        if (file && !finished)
+            loadSave(file);
     });
 
     // The WebAssembly is written into the page as base64. The browser's own

@@ -243,10 +243,22 @@ for (const n of [1, 2]) {
                 assert.equal(refused[1].trimEnd(), ` Read Error: ${saveName} is not a saved game of this adventure.`, name);
                 assert.deepEqual(refused.slice(2), before.slice(2), name);
             }
-            // A good file loaded from disk resumes.
+            // A good file loaded from disk resumes, chosen or dropped on the page.
             await loadFile(page, saveName, linux);
             await command(page, 'resume');
             assert.equal(await reply(page), ' Your game has been resumed.');
+            const resumed = await rows(page);
+            await command(page, 'new');
+            await page.$eval('#note', note => { note.textContent = ''; });
+            await page.evaluate(bytes => {
+                const data = new DataTransfer();
+                data.items.add(new File([new Uint8Array(bytes)], 'dropped.sk'));
+                for (const type of ['dragenter', 'dragover', 'drop'])
+                    document.getElementById('screen').dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+            }, [...linux]);
+            await page.waitForFunction(() => /Loaded dropped/.test(document.getElementById('note').textContent));
+            await command(page, 'resume');
+            assert.deepEqual(await rows(page), resumed);
             assert.deepEqual(page.errors, []);
             await context.close();
         });
@@ -401,7 +413,23 @@ describe('Keys', () => {
     });
 });
 
-describe('Saves over closing the browser', () => {
+describe('Saves beyond one page', () => {
+    test('a save made in another tab is the one resume finds once this tab is back in view', async () => {
+        const context = await browser.newContext({ viewport: { width: 1000, height: 620 } });
+        const [first, second] = [await open(context, server.url('skarnwick1.html')),
+                                 await open(context, server.url('skarnwick1.html'))];
+        for (const line of route(1).slice(0, 10))
+            await command(first, line);
+        await command(first, 'save');
+        const saved = await rows(first);
+        await second.bringToFront();
+        await second.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+        await command(second, 'resume');
+        assert.deepEqual((await rows(second)).slice(2), saved.slice(2));
+        await context.close();
+    });
+
+
     test('save, close the browser, start it again on the same profile, resume: the same screen', async () => {
         const profile = mkdtempSync(join(tmpdir(), 'skarnwick-profile-'));
         try {
