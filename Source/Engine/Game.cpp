@@ -191,8 +191,10 @@ bool load_text(const std::string& text)
         return false;
 
     // The game's own rules can only judge the whole state, so store it, ask, and
-    // put the running game back if the answer is no.
-    const std::vector<uint32_t> running = *numbers(save_text());
+    // put the running game back (its values, taken as a save writes them) if
+    // the answer is no.
+    std::vector<uint32_t> running;
+    walk([&](auto& field, uint64_t) -> uint32_t { return running.emplace_back(static_cast<uint32_t>(field)); });
     store(*values);
     if (fixtures_in_place() && reachable_state())
         return true;
