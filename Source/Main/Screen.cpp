@@ -30,6 +30,8 @@ bool is_capital(char c)
     return c >= 'A' && c <= 'Z';
 }
 
+// Each drawing function asks once and keeps the buffer: every look through
+// the console pointer is checked in the sanitizer builds.
 con::Buffer& back()
 {
     return current->back;
@@ -100,8 +102,9 @@ void clear_screen(con::Buffer& buffer)
 
 void end_line()
 {
-    if (back().cursor_x() != 0)
-        back().write("\n");
+    con::Buffer& b = back();
+    if (b.cursor_x() != 0)
+        b.write("\n");
 }
 
 // A text with a line break was laid out by its author and is left alone.
@@ -130,9 +133,10 @@ std::string wrap(const std::string& text)
 
 void write_coloured(const std::string& text)
 {
-    lay_out(text, [](const std::string& piece, uint8_t attribute) {
-        back().set_attribute(attribute);
-        back().write(piece);
+    con::Buffer& b = back();
+    lay_out(text, [&b](const std::string& piece, uint8_t attribute) {
+        b.set_attribute(attribute);
+        b.write(piece);
     });
 }
 
@@ -199,44 +203,45 @@ std::string item_list(bool sentences)
 
 void main_screen()
 {
-    back().set_attribute(32);
-    back().write(menu);
+    con::Buffer& b = back();
+    b.set_attribute(32);
+    b.write(menu);
 
     // The search is case-sensitive, so "N " cannot match inside "New".
-    back().set_attribute(35);
+    b.set_attribute(35);
     for (uint32_t d = 0; d < Exit_End; ++d) {
         if (here().exit[d] == Room_End)
             continue;
         std::string label = upper(act[Go].Word[d]) + " ";
-        back().set_cursor(static_cast<int>(menu.find(label)), 0);
-        back().write(label);
+        b.set_cursor(static_cast<int>(menu.find(label)), 0);
+        b.write(label);
     }
 
-    back().set_attribute(1);
-    back().set_cursor(0, 1);
-    back().write(wrap(player.line));
+    b.set_attribute(1);
+    b.set_cursor(0, 1);
+    b.write(wrap(player.line));
     end_line();
-    back().write("\n");
+    b.write("\n");
 
     const Area& zone = *here().Area;
-    back().set_attribute(player.loc == zone.Node ? 3 : 2);
-    back().write(" ");
-    back().write(area_name());
-    back().write(" ");
-    back().set_attribute(2);
-    back().write(room_heading() + "\n");
-    back().write(wrap("You're " + here().Desc[0]));
+    b.set_attribute(player.loc == zone.Node ? 3 : 2);
+    b.write(" ");
+    b.write(area_name());
+    b.write(" ");
+    b.set_attribute(2);
+    b.write(room_heading() + "\n");
+    b.write(wrap("You're " + here().Desc[0]));
     end_line();
 
     std::string fixtures = item_list(true);
     if (!fixtures.empty()) {
-        back().write("\n");
+        b.write("\n");
         write_coloured(fixtures);
         end_line();
     }
     std::string things = item_list(false);
     if (!things.empty()) {
-        back().write("\n");
+        b.write("\n");
         write_coloured(wrap("See " + things));
     }
 }
@@ -244,37 +249,38 @@ void main_screen()
 // Drawn over whatever the flowing text left on rows 15 to 20.
 void status_panel()
 {
-    back().set_cursor(0, 16);
-    back().set_attribute(1);
-    back().write(std::string(con::Width, '_'));
+    con::Buffer& b = back();
+    b.set_cursor(0, 16);
+    b.set_attribute(1);
+    b.write(std::string(con::Width, '_'));
 
-    back().set_attribute(3);
-    back().write(" ");
-    back().write(weight_count() + "\t\t " + relic_count());
+    b.set_attribute(3);
+    b.write(" ");
+    b.write(weight_count() + "\t\t " + relic_count());
 
-    back().set_attribute(2);
+    b.set_attribute(2);
     int slot = 0;
     for (const Item& i : item) {
         if (i.loc != Carried || slot == 6)
             continue;
-        back().set_cursor(slot < 3 ? 1 : 25, 18 + slot % 3);
+        b.set_cursor(slot < 3 ? 1 : 25, 18 + slot % 3);
         write_coloured(capitalised(i.text(true)) + " ");
         ++slot;
     }
 
-    back().set_attribute(2);
+    b.set_attribute(2);
     int column = 0;
     for (const Area& a : area) {
         if (!a.unlocked)
             continue;
-        back().set_cursor(50 + 10 * (column / 4), 17 + column % 4);
-        back().write(capitalised(a.Word));
+        b.set_cursor(50 + 10 * (column / 4), 17 + column % 4);
+        b.write(capitalised(a.Word));
         ++column;
     }
 
-    back().set_cursor(0, 15);
-    back().set_attribute(3);
-    back().write(" -> ");
+    b.set_cursor(0, 15);
+    b.set_attribute(3);
+    b.write(" -> ");
 }
 
 void redraw()
