@@ -4,6 +4,7 @@
 // and Enter to the next frame over the whole winning route of each game.
 // Run by scripts/test-web.sh bench.
 import { readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, pages, plain, route, serve } from './support.mjs';
@@ -70,6 +71,7 @@ async function enterTimes(browser, url, commands) {
 const browser = await launch();
 const server = await serve();
 try {
+    console.log(`load average at the start: ${loadavg()[0].toFixed(1)}`);
     console.log('| game | page raw | page gzip | first frame: page | first frame: static peer | ratio | Enter to frame in document, median (max) | Enter to next animation frame, median |');
     console.log('| --- | --- | --- | --- | --- | --- | --- | --- |');
     for (const game of [1, 2]) {
