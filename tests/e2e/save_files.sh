@@ -1,11 +1,12 @@
 # The save file as the real programs meet it: the reply to a missing save in
 # plain mode (in the current folder and in one chosen with --save-dir) and in
-# a real terminal (tmux); a file-size limit during a save
-# (the write error, the old save kept byte for byte, nothing left behind, the
-# game playing on); a FIFO named like the save, answered at once; and, where
-# strace can trace, the order that makes a save survive a power loss: the new
-# file created exclusively, written and synced, renamed over the save, then
-# the folder synced.
+# a real terminal (tmux); a file-size limit during a save, in both (the write
+# error, the old save kept byte for byte, nothing left behind, the game playing
+# on); a FIFO and a folder named like the save, answered at once and kept; two
+# games saving thousands of times into one folder while every read of the save
+# is checked; and, where strace can trace, the order that makes a save survive
+# a power loss: the new file created exclusively, written and synced, renamed
+# over the save, then the folder synced.
 # Usage: bash save_files.sh <skarnwick1> <skarnwick2> <tests-source-dir>
 set -u
 game1=$(realpath "$1")
@@ -58,34 +59,88 @@ expect_line out.txt " Drop 5 more relics at the start." "file-size limit: the ga
 cmp -s save.sk1 "$work/earlier" || fail "file-size limit: the earlier save changed"
 [ "$(ls -A)" = "$(printf 'out.txt\nsave.sk1')" ] || fail "file-size limit: left behind: $(ls -A | tr '\n' ' ')"
 
-# --- a FIFO named like the save -------------------------------------------------
-fresh
-mkfifo save.sk1
-printf 'resume\nsave\n' | timeout 10 env -u TERM "$game1" > out.txt
-status=$?
-[ "$status" -eq 0 ] || fail "FIFO: exit status $status (124: resume waited on the FIFO)"
-expect_line out.txt " Read Error: save.sk1 is not a saved game of this adventure." "FIFO resume"
-expect_line out.txt " Write Error: save.sk1 must have write privileges." "FIFO save"
-[ -p save.sk1 ] || fail "FIFO: the FIFO was replaced"
+# --- a FIFO and a folder named like the save --------------------------------------
+for kind in FIFO folder; do
+    fresh
+    if [ "$kind" = FIFO ]; then mkfifo save.sk1; else mkdir save.sk1; fi
+    printf 'resume\nsave\n' | timeout 10 env -u TERM "$game1" > out.txt
+    status=$?
+    [ "$status" -eq 0 ] || fail "$kind: exit status $status (124: resume waited on the $kind)"
+    expect_line out.txt " Read Error: save.sk1 is not a saved game of this adventure." "$kind resume"
+    expect_line out.txt " Write Error: save.sk1 must have write privileges." "$kind save"
+    if [ "$kind" = FIFO ]; then [ -p save.sk1 ]; else [ -d save.sk1 ]; fi || fail "$kind: it was replaced"
+    [ "$(ls -A)" = "$(printf 'out.txt\nsave.sk1')" ] || fail "$kind: left behind: $(ls -A | tr '\n' ' ')"
+done
 
-# --- the missing save, in a real terminal ------------------------------------
+# --- two games saving in one folder -----------------------------------------------
+# Game A saves at the start, game B one room north, each many times over; every
+# read of the save meanwhile must be one whole save of either.
+saves=2000
+for side in a b; do
+    fresh
+    move=""
+    [ "$side" = b ] && move='n\n'
+    printf "${move}save\n" | env -u TERM "$game1" > /dev/null
+    cp save.sk1 "$work/$side.save"
+    { printf "$move"; for ((n = 0; n < saves; n++)); do echo save; done; } > "$work/$side.input"
+done
+cmp -s "$work/a.save" "$work/b.save" && fail "two games: both saves are the same: the test shows nothing"
+fresh
+cp "$work/a.save" save.sk1
+timeout 120 env -u TERM "$game1" < "$work/a.input" > "$work/a.out" &
+a=$!
+timeout 120 env -u TERM "$game1" < "$work/b.input" > "$work/b.out" &
+b=$!
+reads=0
+wrong=0
+while kill -0 "$a" 2> /dev/null || kill -0 "$b" 2> /dev/null; do
+    reads=$((reads + 1))
+    cat save.sk1 > "$work/read" 2> /dev/null &&
+        { cmp -s "$work/read" "$work/a.save" || cmp -s "$work/read" "$work/b.save"; } ||
+        wrong=$((wrong + 1))
+done
+wait "$a" || fail "two games: game A exit status $?"
+wait "$b" || fail "two games: game B exit status $?"
+[ "$wrong" -eq 0 ] || fail "two games: $wrong of $reads reads found no whole save"
+for side in a b; do
+    got=$(grep -c '^ Your game has been saved\.$' "$work/$side.out")
+    [ "$got" -eq "$saves" ] || fail "two games: game ${side^^} saved $got times of $saves"
+done
+[ "$(ls -A)" = save.sk1 ] || fail "two games: left behind: $(ls -A | tr '\n' ' ')"
+echo "two games: $((2 * saves)) saves, $reads reads of the save meanwhile"
+
+# --- the missing save and a file-size limit, in a real terminal -------------------
+# The terminal's own signal handling must leave the ignored SIGXFSZ alone.
 if command -v tmux > /dev/null; then
     fresh
-    tm new-session -d -x 80 -y 24 -s game "cd '$work/play' && COLORTERM=truecolor '$game1'"
-    seen=""
-    for ((tries = 0; tries < 200; tries++)); do
-        if tm capture-pane -t game -p | grep -q 'Use help for info\.'; then
-            [ -z "$seen" ] && tm send-keys -t game -l resume && tm send-keys -t game Enter
-            seen=1
+    tm new-session -d -x 80 -y 24 -s game "cd '$work/play' && ulimit -f 0 && COLORTERM=truecolor '$game1'"
+    shows() { # text, what
+        for ((tries = 0; tries < 200; tries++)); do
+            tm capture-pane -t game -p 2> /dev/null | grep -qF -- "$1" && return 0
+            tm has-session -t game 2> /dev/null || break
+            sleep 0.05
+        done
+        if tm has-session -t game 2> /dev/null; then
+            fail "terminal: $2: $(tm capture-pane -t game -p | sed -n 2p)"
+        else
+            fail "terminal: $2: the game has ended"
         fi
-        tm capture-pane -t game -p | grep -qF 'Read Error: save.sk1 must be in the current folder.' && break
-        sleep 0.05
-    done
-    tm capture-pane -t game -p | grep -qF 'Read Error: save.sk1 must be in the current folder.' ||
-        fail "terminal: resume without a save: $(tm capture-pane -t game -p | sed -n 2p)"
+        return 1
+    }
+    type_line() {
+        tm send-keys -t game -l "$1" && tm send-keys -t game Enter
+    }
+    shows 'Use help for info.' "no first screen" &&
+        type_line resume &&
+        shows 'Read Error: save.sk1 must be in the current folder.' "resume without a save" &&
+        type_line save &&
+        shows 'Write Error: save.sk1 must have write privileges.' "save past the file-size limit" &&
+        type_line n &&
+        shows 'Moved north.' "the game plays on after the failed save"
+    [ -z "$(ls -A)" ] || fail "terminal: file-size limit: left behind: $(ls -A | tr '\n' ' ')"
     tm kill-server > /dev/null 2>&1
 else
-    echo "note: no tmux, the terminal's missing-save reply is not checked"
+    echo "note: no tmux, the terminal's missing-save reply and file-size limit are not checked"
 fi
 
 # --- the order of a save on disk (strace) ----------------------------------------

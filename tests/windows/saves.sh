@@ -4,7 +4,8 @@
 # leave what they point at alone, and the save becomes a file of its own; a
 # FIFO named like the save (which Wine shows a program as no file at all) is
 # answered at once and kept; two games saving three hundred times each in one
-# folder both succeed while a reader finds one whole save at every read.
+# folder both succeed while a reader finds one whole save at every read; and
+# the order of the calls that put a save on disk, from Wine's relay trace.
 # Needs WINEPREFIX set up and a wineserver running (scripts/test-windows.sh).
 # Usage: bash saves.sh <windows build dir>
 set -u
@@ -95,6 +96,33 @@ for side in a b; do
 done
 [ "$(ls -A)" = save.sk1 ] || fail "two games: the folder holds $(ls -A | tr '\n' ' ')"
 echo "two games: $reads reads while saving"
+
+# --- the order of a save on disk ------------------------------------------------
+# Wine's relay trace lists the program's calls: the new file made with
+# CREATE_NEW for writing, written, flushed and closed, then moved over the
+# save with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH (9).
+fresh
+printf 'save\n' | WINEDEBUG=+relay timeout 120 wine "$game" > "$work/out.txt" 2> "$work/relay.txt"
+steps=$(awk '
+    function args(call, text) {
+        text = $0; sub("^.*" call "\\(", "", text); sub("\\) ret=.*$", "", text)
+        return split(text, arg, ",")
+    }
+    /Call KERNEL32\.CreateFileW\(.*L"save\.sk1\.[^"]*\.tmp"/ {
+        args("CreateFileW"); waiting = 1
+        print (arg[2] == "40000000" && arg[5] == "00000001" ? "create-new" : "create-" arg[2] "-" arg[5]); next }
+    waiting && /Ret  KERNEL32\.CreateFileW\(\)/ {
+        file = $0; sub(/^.*retval=/, "", file); sub(/ .*$/, "", file); waiting = 0; next }
+    file != "" && index($0, "Call KERNEL32.WriteFile(" file ",") { if (!wrote++) print "write"; next }
+    file != "" && index($0, "Call KERNEL32.FlushFileBuffers(" file ")") { print "flush"; next }
+    file != "" && index($0, "Call KERNEL32.CloseHandle(" file ")") { print "close"; file = ""; next }
+    /Call KERNEL32\.MoveFileExW\(.*\.tmp",.*L"save\.sk1",/ {
+        args("MoveFileExW"); print (arg[3] == "00000009" ? "move" : "move-" arg[3]); next }
+' "$work/relay.txt" | tr '\n' ' ')
+want="create-new write flush close move "
+[ "$steps" = "$want" ] || fail "the save's steps on disk: \"$steps\", want \"$want\""
+expect_line "$work/out.txt" " Your game has been saved." "the traced save"
+[ "$(ls -A)" = save.sk1 ] || fail "the traced save: the folder holds $(ls -A | tr '\n' ' ')"
 
 [ "$failures" -eq 0 ] && echo "Windows saves: all checks passed"
 [ "$failures" -eq 0 ]
