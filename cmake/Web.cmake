@@ -30,7 +30,11 @@ function(add_web_page n)
         -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384 -sASYNCIFY_IGNORE_INDIRECT
         "-sASYNCIFY_ADD=${asyncify_add}"
         -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web
-        -sALLOW_MEMORY_GROWTH -lidbfs.js
+        # The page reads the save folder in from IndexedDB while the
+        # WebAssembly compiles, and the in-memory file system writes through
+        # the memory's views: the page makes the memory first, so that a read
+        # that finishes before the compiler does finds them there.
+        -sALLOW_MEMORY_GROWTH -sIMPORTED_MEMORY -lidbfs.js
         --shell-file ${shell} --pre-js ${web_dir}/page.js)
 endfunction()
 

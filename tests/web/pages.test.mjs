@@ -49,6 +49,14 @@ function colouredRuns(page) {
                                      'rgb(158, 127, 95)'].includes(run.colour)));
 }
 
+// Holds back the WebAssembly's compiling by 1.5 s, as a slow machine would: the
+// saves are read in before the game's code is ready.
+function slowCompile() {
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = (...args) =>
+        new Promise(resolve => setTimeout(resolve, 1500)).then(() => instantiate.apply(WebAssembly, args));
+}
+
 // Holds back each IndexedDB database's opening by 400 ms, as a slow disk would.
 function slowStorage() {
     const open = IDBFactory.prototype.open;
@@ -170,8 +178,10 @@ for (const n of [1, 2]) {
             await context.close();
         });
 
-        test('save, reload the page, resume: the same screen again', async () => {
+        test('resume before any save names the browser\'s storage; save, reload the page, resume: the same screen again, the storage or the code slow', async () => {
             const { context, page } = await open();
+            await command(page, 'resume');
+            assert.equal(await reply(page), ` Read Error: ${saveName} must be in this browser's storage.`);
             for (const line of early)
                 await command(page, line);
             await command(page, 'save');
@@ -186,6 +196,14 @@ for (const n of [1, 2]) {
             const resumed = await rows(page);
             assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.');
             assert.deepEqual(resumed.slice(2), saved.slice(2));
+            // The code slower still than the storage: the saves are in before it runs.
+            await context.addInitScript(slowCompile);
+            await page.reload();
+            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            await command(page, 'resume');
+            assert.equal(await reply(page), ' Your game has been resumed.', 'read in before the code was ready');
+            assert.deepEqual((await rows(page)).slice(2), saved.slice(2));
+            assert.equal(await page.$eval('#note', note => note.textContent), '');
             await context.close();
         });
 
