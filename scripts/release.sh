@@ -101,7 +101,7 @@ if grep -q '"name": *"web"' CMakePresets.json; then
     cmake --preset web -B "$work/web" -DSKARNWICK_TESTS=OFF > /dev/null
     cmake --build "$work/web" -j "$jobs" > /dev/null
     top="$work/web-stage"
-    stage "$top" 644 "$work/web/skarnwick1.html" "$work/web/skarnwick2.html" packaging/index.html
+    stage "$top" 644 "$work/web/skarnwick1.html" "$work/web/skarnwick2.html" "$work/web/index.html"
     settle "$top"
     zipped "$top" "$dist/skarnwick-$version-web.zip"
 else

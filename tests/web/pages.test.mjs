@@ -402,7 +402,7 @@ describe('Playing with the keyboard alone', () => {
 });
 
 describe('Keys', () => {
-    test('keys without a character change nothing in a half-typed command; Ctrl, Alt and Meta shortcuts and zoom stay the browser\'s', async () => {
+    test('keys without a character change nothing in a half-typed command, Backspace erases; Ctrl, Alt and Meta shortcuts and zoom stay the browser\'s', async () => {
         const want = plain(1, ['score']).frames[1];
         const { context, page } = await game(1);
         await page.evaluate(() => {
@@ -416,7 +416,7 @@ describe('Keys', () => {
         const shortcuts = ['Control+a', 'Control+Equal', 'Control+Minus', 'Control+0', 'Control+f', 'Alt+x', 'Alt+ArrowLeft',
                            'Meta+x', 'Control+Shift+i'];
         for (const key of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'Home', 'End', 'PageUp', 'Insert', 'Delete', 'Escape', 'F2',
-                           'F10', 'ContextMenu', 'Shift', 'CapsLock', 'NumLock', ...shortcuts])
+                           'F10', 'ContextMenu', 'Shift', 'CapsLock', 'NumLock', ...shortcuts, 'x', 'Backspace'])
             await page.keyboard.press(key);
         await page.keyboard.type('ore');
         const before = await frames(page);
