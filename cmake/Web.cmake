@@ -12,7 +12,7 @@ set(web_dir ${CMAKE_SOURCE_DIR}/web)
 # indirect call instead nearly doubles the page. At the size-optimised level
 # some of these are inlined into main and the linker warns that their names
 # matched nothing; they stay listed for the levels that keep them apart.
-set(asyncify_add "*main*,play*,loop_pass*,*run_command*,show_help*,read_key*,Player::parse*,Player::info*")
+set(asyncify_add "*main*,play*,loop_pass*,show_help*,read_key*,Player::parse*,Player::info*")
 
 function(add_web_page n)
     set(shell ${CMAKE_BINARY_DIR}/web/skarnwick${n}-shell.html)
