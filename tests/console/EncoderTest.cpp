@@ -65,15 +65,6 @@ Buffer changed_screen(Buffer screen, std::mt19937& random)
     return screen;
 }
 
-struct Terminal_Case {
-    const char* name;
-    Colours colours;
-    bool erase_paints;
-    int columns, rows;
-};
-
-void PrintTo(const Terminal_Case& c, std::ostream* os) { *os << c.name; }
-
 const Terminal_Case terminal_cases[] = {
     {"Direct_80x21", Colours::Direct, true, 80, 21},
     {"Indexed_80x21", Colours::Indexed, true, 80, 21},

@@ -61,15 +61,6 @@ const std::vector<Buffer>& route_frames()
     return frames;
 }
 
-struct Terminal_Case {
-    const char* name;
-    Colours colours;
-    bool erase_paints;
-    int columns, rows;
-};
-
-void PrintTo(const Terminal_Case& c, std::ostream* os) { *os << c.name; }
-
 const Terminal_Case terminal_cases[] = {
     {"Direct", Colours::Direct, true, 80, 21},
     {"Indexed", Colours::Indexed, true, 80, 21},

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -65,3 +66,14 @@ private:
 // colour its red, green and blue, which a 256-colour entry matches only when
 // the fixed cube or grey ramp holds it exactly.
 int expected_colour(int index, con::Colours mode);
+
+// A terminal the encoder's output is checked on: its colours, whether erasing
+// paints in the current background, and the window's size.
+struct Terminal_Case {
+    const char* name;
+    con::Colours colours;
+    bool erase_paints;
+    int columns, rows;
+};
+
+inline void PrintTo(const Terminal_Case& c, std::ostream* os) { *os << c.name; }
