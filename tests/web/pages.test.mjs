@@ -237,6 +237,10 @@ for (const n of [1, 2]) {
             assert.equal(download.suggestedFilename(), saveName);
             const bytes = readFileSync(await download.path());
             assert.deepEqual(bytes, linux);
+            // The Linux program resumes it where the page stood.
+            const there = plain(n, ['resume'], bytes).frames[1];
+            assert.equal(there[1], ' Your game has been resumed.');
+            assert.deepEqual(there.slice(2), trimmed(await rows(page)).slice(2));
 
             const other = plain(3 - n, ['save']).save;
             const damaged = Buffer.from(bytes);

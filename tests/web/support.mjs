@@ -3,7 +3,7 @@
 // Chromium on PATH driven by playwright-core, the winning routes, and helpers
 // that type into a page and read its screen back as text.
 import { spawnSync, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, statSync, createReadStream } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, createReadStream, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join, normalize, resolve, sep } from 'node:path';
@@ -26,12 +26,14 @@ export function route(game) {
         .split('\n').filter(line => line.startsWith('> ')).map(line => line.slice(2));
 }
 
-// Runs the plain-mode program on the commands in a fresh folder; answers its
-// screens (each as 21 rows, trailing spaces removed) and the bytes of the save
-// file it left, if any.
-export function plain(game, commands) {
+// Runs the plain-mode program on the commands in a fresh folder, holding the
+// save file `save` when one is given; answers its screens (each as 21 rows,
+// trailing spaces removed) and the bytes of the save file it left, if any.
+export function plain(game, commands, save = null) {
     const folder = mkdtempSync(join(tmpdir(), 'skarnwick-plain-'));
     try {
+        if (save)
+            writeFileSync(join(folder, `save.sk${game}`), save);
         const env = { ...process.env };
         delete env.TERM;
         const run = spawnSync(program(game), [], {
@@ -41,11 +43,11 @@ export function plain(game, commands) {
             throw new Error(`plain-mode skarnwick${game} exited ${run.status}: ${run.stderr}`);
         const frames = run.stdout.toString('latin1').split('\f\n').slice(0, -1)
             .map(frame => frame.split('\n').slice(0, Height));
-        let save = null;
+        let left = null;
         try {
-            save = readFileSync(join(folder, `save.sk${game}`));
+            left = readFileSync(join(folder, `save.sk${game}`));
         } catch (e) { /* no save made */ }
-        return { frames, save };
+        return { frames, save: left };
     } finally {
         rmSync(folder, { recursive: true, force: true });
     }
