@@ -366,11 +366,15 @@
 
     // A fault of the program: its report on the page, not a blank screen.
     const reports = [];
+    // The report as the program wrote it, then what the browser adds, less
+    // the build tools' advice to their own users.
     function showFault(what) {
         stop();
+        tell('');
         fault.hidden = false;
+        const lines = reports.concat(what ? [String(what).replace(/ Build with -s ASSERTIONS=1 for more info\.$/, '')] : []);
         fault.textContent = 'The game stopped because of a fault in the program.\n' +
-            reports.concat(what ? [String(what)] : []).join('\n');
+            lines.filter((line, i) => lines.indexOf(line) === i).join('\n');
         fit();
         again.focus();
     }

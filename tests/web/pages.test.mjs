@@ -365,6 +365,7 @@ describe('Endings and faults', () => {
         // The report names the condition as written at the file and line given.
         const [, condition, file, line] = report.match(/Assertion failed: (.+), file (Source\/\S+), line (\d+)/);
         assert.ok(readFileSync(join(root, file), 'utf8').split('\n')[line - 1].includes(`ENSURE(${condition});`), report);
+        assert.equal(await page.textContent('#note'), '');
         assert.equal(await page.isVisible('#again'), true);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
         // The stopped game takes no more keys, and the page stays usable.
