@@ -155,8 +155,8 @@ else
     # Reduces the trace to the steps of the save, by the descriptors they use.
     steps=$(awk '
         /^open(at)?\(.*"save\.sk1\.[^"]*\.tmp".*O_CREAT/ {
-            file = $NF; ok = /O_EXCL/ && /0666\)/
-            print (ok ? "create" : "create-without-O_EXCL-or-0666"); next }
+            file = $NF; ok = /O_EXCL/ && /O_NOFOLLOW/ && /0666\)/
+            print (ok ? "create" : "create-without-O_EXCL-O_NOFOLLOW-or-0666"); next }
         /^open(at)?\(.*"\.".*O_DIRECTORY/ { folder = $NF; print "open-folder"; next }
         file != "" && $0 ~ "^write\\(" file "," { if (!wrote++) print "write"; next }
         file != "" && $0 ~ "^f(data)?sync\\(" file "\\) += 0" { print "sync-file"; next }
