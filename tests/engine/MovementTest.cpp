@@ -144,6 +144,14 @@ TEST(Movement, LeavingHarshGroundPutsLightsOut)
     item[Lantern].on = 1;
     EXPECT_EQ(run("e"), "Moved east. Unlocked fast-travel to the inn.");
     EXPECT_EQ(item[Lantern].on, 1u);
+
+    // A lit light left lying goes out too, on any arrival on normal ground.
+    new_world();
+    player.loc = Floor;
+    lit_lantern();
+    EXPECT_EQ(run("drop lantern"), "Dropped lantern.");
+    EXPECT_EQ(run("s"), "Moved south. No oil left in lantern.");
+    EXPECT_EQ(item[Lantern].on, 0u);
 }
 
 TEST(Movement, CullingWaitsForNormalGround)
@@ -161,14 +169,17 @@ TEST(Movement, CullingWaitsForNormalGround)
     EXPECT_EQ(run("n"), "A holy barrier blocks entry to disbelievers.");
 
     // Its Cull item lying where the player arrives culls nothing; carried out,
-    // it takes a culled light with the light's lighter and its part, put in or not.
+    // it takes a culled light, wherever that lies, with the light's lighter and
+    // its part, put in or not.
     new_world();
     item[Lantern].Cull = &item[Net];
-    carry({Lantern, Tinderbox});
+    carry({Tinderbox});
     player.loc = Floor;
     item[Net].loc = Country;
+    const uint32_t lantern_room = item[Lantern].loc;
+    ASSERT_NE(lantern_room, Room_End);
     EXPECT_EQ(run("s"), "Moved south.");
-    EXPECT_EQ(item[Lantern].loc, Carried);
+    EXPECT_EQ(item[Lantern].loc, lantern_room);
     EXPECT_EQ(run("get net"), "Took net.");
     EXPECT_EQ(run("n"), "Moved north. Unlocked fast-travel to the inn.");
     for (uint32_t gone : {Lantern, Tinderbox, Oil})
