@@ -315,6 +315,16 @@ TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
     new_world();
     EXPECT_EQ(run("resume"), Resumed);
     EXPECT_EQ(player.load, 6u);
+
+    // The values apart by any whitespace, and a line end after the last, read the same.
+    std::string spaced;
+    const char* gaps[] = {"\t", "\r\n", "  ", "\v", "\f", "\n"};
+    for (size_t n = 0; n < values.size(); ++n)
+        spaced += values[n] + (n + 1 < values.size() ? gaps[n % std::size(gaps)] : "\n");
+    write_bytes("save.sk1", shifted(spaced));
+    new_world();
+    EXPECT_EQ(run("resume"), Resumed);
+    EXPECT_EQ(save_text(), join_values(values));
 }
 
 // A file size limit and a read-only folder are the POSIX ways to make a write fail.
