@@ -1,12 +1,13 @@
 # The save file as the real programs meet it: the reply to a missing save in
 # plain mode (in the current folder and in one chosen with --save-dir) and in
-# a real terminal (tmux); a file-size limit during a save, in both (the write
-# error, the old save kept byte for byte, nothing left behind, the game playing
-# on); a FIFO and a folder named like the save, answered at once and kept; two
-# games saving thousands of times into one folder while every read of the save
-# is checked; and, where strace can trace, the order that makes a save survive
-# a power loss: the new file created exclusively, written and synced, renamed
-# over the save, then the folder synced.
+# a real terminal (tmux); a file-size limit during a save, in plain mode and
+# in the terminal (the write error, the old save kept byte for byte, nothing
+# left behind, the game playing on); a private save kept private and a
+# read-only one refused; a FIFO and a folder named like the save, answered at
+# once and kept; two games saving thousands of times into one folder while
+# every read of the save is checked; and, where strace can trace, the order
+# that makes a save survive a power loss: the new file created exclusively,
+# written and synced, renamed over the save, then the folder synced.
 # Usage: bash save_files.sh <skarnwick1> <skarnwick2> <tests-source-dir>
 set -u
 game1=$(realpath "$1")
@@ -58,6 +59,22 @@ expect_line out.txt " Write Error: save.sk1 must have write privileges." "file-s
 expect_line out.txt " Drop 5 more relics at the start." "file-size limit: the game plays on after the failed save"
 cmp -s save.sk1 "$work/earlier" || fail "file-size limit: the earlier save changed"
 [ "$(ls -A)" = "$(printf 'out.txt\nsave.sk1')" ] || fail "file-size limit: left behind: $(ls -A | tr '\n' ' ')"
+
+# --- the save's permissions -------------------------------------------------------
+# A private save stays private; a save made read-only is refused and kept.
+fresh
+printf 'save\n' | env -u TERM "$game1" > /dev/null
+chmod 600 save.sk1
+printf 'n\nsave\n' | env -u TERM "$game1" > out.txt
+expect_line out.txt " Your game has been saved." "a private save"
+[ "$(stat -c %a save.sk1)" = 600 ] || fail "a private save: mode $(stat -c %a save.sk1) after saving"
+cp save.sk1 "$work/earlier"
+chmod 444 save.sk1
+printf 'save\n' | env -u TERM "$game1" > out.txt
+expect_line out.txt " Write Error: save.sk1 must have write privileges." "a read-only save"
+cmp -s save.sk1 "$work/earlier" || fail "a read-only save: it changed"
+[ "$(stat -c %a save.sk1)" = 444 ] || fail "a read-only save: mode $(stat -c %a save.sk1)"
+[ "$(ls -A)" = "$(printf 'out.txt\nsave.sk1')" ] || fail "permissions: left behind: $(ls -A | tr '\n' ' ')"
 
 # --- a FIFO and a folder named like the save --------------------------------------
 for kind in FIFO folder; do
