@@ -135,8 +135,12 @@ bool sync_folder(const fs::path&)
     return true;
 }
 
-std::string missing_reply(const std::string& file, const fs::path&)
+// The game's own words for the folder it starts in; a folder the player chose
+// is named as given.
+std::string missing_reply(const std::string& file, const fs::path& folder)
 {
+    if (!folder.empty())
+        return "Read Error: " + file + " must be in " + folder.string() + ".";
     return "Read Error: " + file + " must be at the same level as the executable.";
 }
 

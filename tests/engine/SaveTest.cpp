@@ -623,11 +623,7 @@ TEST(ResumeFile, TheMissingSaveReplyNamesTheFolderChosenForSaves)
     new_world();
     const std::string resumed = run("resume");
     save_folder.clear();
-#ifdef _WIN32
-    EXPECT_EQ(missing, No_File);
-#else
     EXPECT_EQ(missing, "Read Error: save.sk1 must be in saves.");
-#endif
     EXPECT_EQ(saved, Saved);
     EXPECT_EQ(entries("saves"), Names{"save.sk1"});
     EXPECT_EQ(resumed, Resumed);

@@ -1,11 +1,12 @@
 # The save file of the Windows programs under Wine: the reply to a missing
-# save keeps its Windows text; links planted at the old temporary name and at
-# the save's name (Unix links, which Wine shows as the files they point at)
-# leave what they point at alone, and the save becomes a file of its own; a
-# FIFO named like the save (which Wine shows a program as no file at all) is
-# answered at once and kept; two games saving three hundred times each in one
-# folder both succeed while a reader finds one whole save at every read; and
-# the order of the calls that put a save on disk, from Wine's relay trace.
+# save keeps its Windows text, and names a folder chosen with --save-dir;
+# links planted at the old temporary name and at the save's name (Unix links,
+# which Wine shows as the files they point at) leave what they point at alone,
+# and the save becomes a file of its own; a FIFO named like the save (which
+# Wine shows a program as no file at all) is answered at once and kept; two
+# games saving three hundred times each in one folder both succeed while a
+# reader finds one whole save at every read; and the order of the calls that
+# put a save on disk, from Wine's relay trace.
 # Needs WINEPREFIX set up and a wineserver running (scripts/test-windows.sh).
 # Usage: bash saves.sh <windows build dir>
 set -u
@@ -36,6 +37,8 @@ plays() { # input as printf text; the screens go to $work/out.txt
 fresh
 plays 'resume\n'
 expect_line "$work/out.txt" " Read Error: save.sk1 must be at the same level as the executable." "resume without a save"
+printf 'resume\n' | timeout 60 wine "$game" --save-dir saves > "$work/out.txt" 2> "$work/err.txt"
+expect_line "$work/out.txt" " Read Error: save.sk1 must be in saves." "resume without a save in the folder chosen"
 
 # --- planted links --------------------------------------------------------------
 for link in save.sk1.tmp save.sk1; do
