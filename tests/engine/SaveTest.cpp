@@ -195,6 +195,14 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
     std::vector<std::string> fewer(values.begin(), values.end() - 1);
     std::vector<std::string> more = values;
     more.push_back("0");
+    // Seven carried, each lying in a room and takeable, and a load to match.
+    std::vector<std::string> seven = values;
+    for (uint32_t i = 0, n = carried; n < 7; ++i)
+        if (values[item_at(i)] != "61" && values[item_at(i)] != std::to_string(Room_End) && !item[i].sentence()) {
+            seven[item_at(i)] = "61";
+            ++n;
+        }
+    seven[player_at() + 1] = "7";
     const uint32_t lying = 10; // the crowbar, used up; never carried in this file
     ASSERT_NE(values[item_at(lying)], "61");
     // The page still lies hidden in the safe and the sickle in the altar; the
@@ -232,6 +240,7 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
         {"unlocked not a flag", with(areas_at() + 4, "2")},
         {"player nowhere", with(player_at(), std::to_string(Room_End))},
         {"load past the carry limit", with(player_at() + 1, "7")},
+        {"seven carried and a load to match", shifted(join_values(seven))},
         {"load one more than carried", with(player_at() + 1, std::to_string(carried + 1))},
         {"load one less than carried", with(player_at() + 1, std::to_string(carried - 1))},
         {"an item carried without load", with(item_at(lying), std::to_string(Carried))},
