@@ -15,17 +15,33 @@ set(web_dir ${CMAKE_SOURCE_DIR}/web)
 set(asyncify_add "*main*,play*,loop_pass*,show_help*,read_key*,Player::parse*,Player::info*")
 
 function(add_web_page n)
+    # The first screen as the game itself draws it: the same main and libraries
+    # linked for node with a recorder in the page's place, run at build time.
+    # The page shows the recording at once and the game takes over from it.
+    add_executable(skarnwick${n}_first_screen Source/Main/main.cpp)
+    target_link_libraries(skarnwick${n}_first_screen PRIVATE skarnwick${n}_front)
+    set_target_properties(skarnwick${n}_first_screen PROPERTIES LINK_DEPENDS ${web_dir}/first-screen.js)
+    target_link_options(skarnwick${n}_first_screen PRIVATE
+        # One file: the build's node fetches no file beside it.
+        -sENVIRONMENT=node -sSINGLE_FILE -sALLOW_MEMORY_GROWTH --pre-js ${web_dir}/first-screen.js)
+    set(first ${CMAKE_BINARY_DIR}/web/skarnwick${n}-first-screen.json)
+    add_custom_command(OUTPUT ${first}
+        COMMAND ${CMAKE_COMMAND} -E env SKARNWICK_FIRST_SCREEN=${first}
+                ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:skarnwick${n}_first_screen>
+        DEPENDS skarnwick${n}_first_screen
+        VERBATIM)
+
     set(shell ${CMAKE_BINARY_DIR}/web/skarnwick${n}-shell.html)
     add_custom_command(OUTPUT ${shell}
-        COMMAND ${CMAKE_COMMAND} -DGAME=${n} -DSOURCE=${web_dir} -DOUTPUT=${shell}
+        COMMAND ${CMAKE_COMMAND} -DGAME=${n} -DSOURCE=${web_dir} -DFIRST=${first} -DOUTPUT=${shell}
                 -P ${web_dir}/shell.cmake
-        DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/shell.cmake
+        DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js ${web_dir}/shell.cmake ${first}
         VERBATIM)
     add_custom_target(skarnwick${n}_shell DEPENDS ${shell})
     add_dependencies(skarnwick${n} skarnwick${n}_shell)
     set_target_properties(skarnwick${n} PROPERTIES
         SUFFIX ".html"
-        LINK_DEPENDS "${shell};${web_dir}/page.js")
+        LINK_DEPENDS "${shell}")
     target_link_options(skarnwick${n} PRIVATE
         -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384 -sASYNCIFY_IGNORE_INDIRECT
         "-sASYNCIFY_ADD=${asyncify_add}"
@@ -35,7 +51,7 @@ function(add_web_page n)
         # the memory's views: the page makes the memory first, so that a read
         # that finishes before the compiler does finds them there.
         -sALLOW_MEMORY_GROWTH -sIMPORTED_MEMORY -lidbfs.js
-        --shell-file ${shell} --pre-js ${web_dir}/page.js)
+        --shell-file ${shell})
 endfunction()
 
 add_web_page(1)

@@ -3,6 +3,11 @@
 // clicks for the console to read, keeps the save folder in IndexedDB, offers
 // the save as a download and a file as the save, and shows a fault's report.
 // It knows the screen only as cells: every rule of the game is in the module.
+// The first screen comes up before the module has even compiled: the build ran
+// the game to its first key and recorded what it handed over; the page draws
+// that recording, starts the module once it is painted, and takes the same
+// frames from the module as already shown.
+var Module = {};
 (function () {
     'use strict';
     const Width = 80, Height = 21;
@@ -358,6 +363,18 @@
 
     again.addEventListener('click', () => location.reload());
 
+    // The module's script is in the page as a template's, so that it neither
+    // compiles nor runs before the first screen is painted.
+    let moduleStarted = false;
+    function startModule() {
+        if (moduleStarted)
+            return;
+        moduleStarted = true;
+        const script = document.createElement('script');
+        script.textContent = document.getElementById('game').content.textContent;
+        document.body.append(script);
+    }
+
     function stop() {
         finished = true;
         queue.length = 0;
@@ -391,6 +408,10 @@
     // The web console's side.
     Module.page = {
         setup(title, palette) {
+            const look = title + '\n' + palette.join(',');
+            if (look === shownLook)
+                return;
+            shownLook = look;
             document.title = title;
             fit();
             let css = '';
@@ -405,6 +426,14 @@
             document.head.append(sheet);
         },
         present(cells, x, y, complete) {
+            if (expected.length) {
+                const next = expected.shift();
+                if (next.x === x && next.y === y && next.complete === complete &&
+                    next.cells.length === cells.length && next.cells.every((cell, i) => cell === cells[i]))
+                    return;
+                expected.length = 0;
+                handingOver = false;
+            }
             for (let row = 0; row < Height; ++row) {
                 const cursor = row === y ? x : -1;
                 const now = cells.subarray(row * Width, (row + 1) * Width).join(',') + ';' + cursor;
@@ -422,6 +451,13 @@
             screen.dataset.frames = String(Number(screen.dataset.frames || 0) + 1);
         },
         take() {
+            if (!screen.dataset.ready) {
+                // The game has drawn its first screen and reads keys: the
+                // ones queued since the recording was shown are its own.
+                expected.length = 0;
+                handingOver = false;
+                screen.dataset.ready = performance.now().toFixed(1);
+            }
             return folderRead ? queue.shift() : undefined;
         },
         wait() {
@@ -431,7 +467,11 @@
             });
         },
         discard() {
-            queue.length = 0;
+            // Keys typed at the recorded first screen were typed at a drawn
+            // screen: the game's dropping of keys pressed while it drew its
+            // first one leaves them.
+            if (!handingOver)
+                queue.length = 0;
         },
         ended() {
             if (finished)
@@ -442,4 +482,24 @@
         },
     };
 
+    // The first screen from the recording, through the same drawing as the
+    // module's frames; the module's own first frames, while they match it,
+    // are then taken as shown.
+    let shownLook = '';
+    let expected = [];
+    let handingOver = false;
+    try {
+        const first = JSON.parse(document.getElementById('first-screen').textContent);
+        Module.page.setup(first.title, first.palette);
+        for (const frame of first.frames)
+            Module.page.present(Uint16Array.from(frame.cells), frame.x, frame.y, frame.complete);
+        expected = first.frames;
+        handingOver = true;
+    } catch (e) {
+        expected = [];
+    }
+    // After the frame that paints it; a page opened out of sight paints no
+    // frame until it is shown, and starts the module anyway.
+    requestAnimationFrame(() => setTimeout(startModule));
+    setTimeout(startModule, 500);
 })();

@@ -1,13 +1,15 @@
 // The web pages' benchmark (figures for the README, not a test): page sizes
-// raw and gzipped; navigation to the first painted frame against a static
-// page holding the same first screen as text, loaded alternately in one run;
-// and Enter to the next frame over the whole winning route of each game.
+// raw and gzipped; navigation to the first frame (the animation frame after
+// the first screen is in the document, and the browser's first contentful
+// paint) against a static page holding the same first screen as text, loaded
+// alternately in one run, and to the game itself reading keys; and Enter to
+// the next frame over the whole winning route of each game.
 // Run by scripts/test-web.sh bench.
 import { readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, pages, plain, route, serve } from './support.mjs';
+import { launch, pages, plain, ready, route, serve } from './support.mjs';
 
 const Loads = 15;
 
@@ -30,12 +32,19 @@ function staticPage(game) {
 </body></html>`;
 }
 
-async function firstFrame(browser, url) {
+async function firstFrame(browser, url, game) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => document.getElementById('screen').dataset.firstFrame);
-    const at = Number(await page.$eval('#screen', s => s.dataset.firstFrame));
+    await page.waitForFunction(() => document.getElementById('screen').dataset.firstFrame &&
+                                     performance.getEntriesByName('first-contentful-paint').length);
+    if (game)
+        await ready(page);
+    const at = await page.evaluate(() => ({
+        frame: Number(document.getElementById('screen').dataset.firstFrame),
+        paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+        ready: Number(document.getElementById('screen').dataset.ready),
+    }));
     await context.close();
     return at;
 }
@@ -46,7 +55,7 @@ async function enterTimes(browser, url, commands) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+    await ready(page);
     const drawn = [], painted = [];
     for (const line of commands) {
         await page.keyboard.type(line);
@@ -72,22 +81,26 @@ const browser = await launch();
 const server = await serve();
 try {
     console.log(`load average at the start: ${loadavg()[0].toFixed(1)}`);
-    console.log('| game | page raw | page gzip | first frame: page | first frame: static peer | ratio | Enter to frame in document, median (max) | Enter to next animation frame, median |');
+    console.log('| game | page raw | page gzip | first frame: page / static peer (ratio) | first contentful paint: page / static peer (ratio) | to the game reading keys | Enter to frame in document, median (max) | Enter to next animation frame, median |');
     console.log('| --- | --- | --- | --- | --- | --- | --- | --- |');
     for (const game of [1, 2]) {
         const bytes = readFileSync(join(pages, `skarnwick${game}.html`));
         const peerName = `bench-static${game}.html`;
         writeFileSync(join(pages, peerName), staticPage(game));
         const own = [], peer = [];
-        await firstFrame(browser, server.url(`skarnwick${game}.html`)); // warm the browser
+        await firstFrame(browser, server.url(`skarnwick${game}.html`), true); // warm the browser
         for (let i = 0; i < Loads; ++i) {
-            peer.push(await firstFrame(browser, server.url(peerName)));
-            own.push(await firstFrame(browser, server.url(`skarnwick${game}.html`)));
+            peer.push(await firstFrame(browser, server.url(peerName), false));
+            own.push(await firstFrame(browser, server.url(`skarnwick${game}.html`), true));
         }
         rmSync(join(pages, peerName));
         const { drawn, painted } = await enterTimes(browser, server.url(`skarnwick${game}.html`), route(game));
+        const both = what => {
+            const mine = median(own.map(at => at[what])), theirs = median(peer.map(at => at[what]));
+            return `${ms(mine)} / ${ms(theirs)} (${(mine / theirs).toFixed(2)}x)`;
+        };
         console.log(`| ${game} | ${kb(bytes.length)} | ${kb(gzipSync(bytes, { level: 9 }).length)} | ` +
-                    `${ms(median(own))} | ${ms(median(peer))} | ${(median(own) / median(peer)).toFixed(2)}x | ` +
+                    `${both('frame')} | ${both('paint')} | ${ms(median(own.map(at => at.ready)))} | ` +
                     `${ms(median(drawn))} (${ms(Math.max(...drawn))}) | ${ms(median(painted))} |`);
     }
 } finally {

@@ -13,7 +13,8 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-    command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, root, route, rows, serve, trimmed,
+    cells, command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, ready, root, route, rows, serve,
+    trimmed,
 } from './support.mjs';
 
 const Palette = {
@@ -73,6 +74,12 @@ function noBase64() {
     delete Uint8Array.fromBase64;
 }
 
+// The game's WebAssembly never gets ready: the page shows only what it drew
+// before the game ran.
+function heldGame() {
+    WebAssembly.instantiate = () => new Promise(() => {});
+}
+
 // After the ending screen's key: the page offers to play again, and a new
 // game starts on the first screen.
 async function playAgain(page, first) {
@@ -80,7 +87,7 @@ async function playAgain(page, first) {
     await page.waitForSelector('#again:not([hidden])');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+    await ready(page);
     assert.deepEqual(trimmed(await rows(page)), first, 'a new game after play again');
     assert.deepEqual(page.errors, []);
 }
@@ -159,6 +166,44 @@ for (const n of [1, 2]) {
             await context.close();
         });
 
+        test('the first screen shown before the game runs is the game\'s own first screen, cell for cell in its colours', async () => {
+            const held = await browser.newContext({ viewport: { width: 1000, height: 620 } });
+            await held.addInitScript(heldGame);
+            if (where === 'from disk')
+                await held.addInitScript(noBase64);
+            const early = await held.newPage();
+            await early.goto(url());
+            await early.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            await early.waitForTimeout(300); // time enough for the game's script to start
+            assert.equal(await early.$eval('#screen', screen => screen.dataset.ready), undefined, 'the game ran');
+            const recorded = await cells(early);
+            const recordedTitle = await early.title();
+            const recordedFrames = await frames(early);
+            await held.close();
+
+            assert.deepEqual(trimmed(recorded.map(row => row.map(c => c.ch).join(''))), plain(n, []).frames[0]);
+            const { context, page } = await open();
+            assert.deepEqual(await cells(page), recorded);
+            assert.equal(await page.title(), recordedTitle);
+            // The game's own first frames matched: nothing was drawn again.
+            assert.equal(await frames(page), recordedFrames);
+            // Keys typed before the game runs are its first keys.
+            const typed = await browser.newContext();
+            await typed.addInitScript(slowCompile);
+            const quick = await typed.newPage();
+            await quick.goto(url());
+            await quick.keyboard.type('score');
+            await quick.keyboard.press('Enter');
+            assert.equal(await quick.$eval('#screen', screen => screen.dataset.ready), undefined, 'the game ran');
+            await ready(quick);
+            await quick.waitForFunction(() => document.querySelector('#screen > div:nth-child(2)').textContent.trim() !==
+                                              document.title + '. Use help for info.');
+            assert.deepEqual(trimmed(await rows(quick)), plain(n, ['score']).frames[1]);
+            await typed.close();
+            assert.deepEqual(page.errors, []);
+            await context.close();
+        });
+
         test('the winning route typed key by key ends as plain mode does, coloured by kind, then offers to play again', async () => {
             const want = plain(n, commands).frames;
             const { context, page } = await open();
@@ -191,7 +236,7 @@ for (const n of [1, 2]) {
             // screen: the resume typed at once must wait for them.
             await context.addInitScript(slowStorage);
             await page.reload();
-            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            await ready(page);
             await command(page, 'resume');
             const resumed = await rows(page);
             assert.equal(resumed[1].trimEnd(), ' Your game has been resumed.');
@@ -199,7 +244,7 @@ for (const n of [1, 2]) {
             // The code slower still than the storage: the saves are in before it runs.
             await context.addInitScript(slowCompile);
             await page.reload();
-            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            await ready(page);
             await command(page, 'resume');
             assert.equal(await reply(page), ' Your game has been resumed.', 'read in before the code was ready');
             assert.deepEqual((await rows(page)).slice(2), saved.slice(2));
@@ -220,7 +265,7 @@ for (const n of [1, 2]) {
             await command(page, 'save');
             assert.match(await reply(page), new RegExp(`^ Write Error: ${saveName}`));
             await page.reload();
-            await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+            await ready(page);
             await command(page, 'resume');
             assert.deepEqual((await rows(page)).slice(2), kept.slice(2));
             await context.close();

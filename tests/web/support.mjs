@@ -108,15 +108,31 @@ export function launchPersistent(folder) {
                                                       viewport: { width: 1000, height: 620 } });
 }
 
-// Opens a game page and waits for its first screen.
+// Waits until the game itself runs and reads keys: the first screen the
+// page shows at once is the build's recording of it.
+export async function ready(page) {
+    await page.waitForFunction(() => document.getElementById('screen').dataset.ready);
+}
+
+// Opens a game page and waits for the game to run on its first screen.
 export async function open(context, url) {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', error => errors.push(error.message));
     page.errors = errors;
     await page.goto(url);
-    await page.waitForFunction(() => Number(document.getElementById('screen').dataset.frames) > 0);
+    await ready(page);
     return page;
+}
+
+// Each cell of the screen as drawn: its character, colour and background,
+// and whether the cursor is on it.
+export function cells(page) {
+    return page.$$eval('#screen > div', all => all.map(row => [...row.children].flatMap(span => {
+        const style = getComputedStyle(span);
+        const cursor = span.classList.contains('cursor');
+        return [...span.textContent].map(ch => ({ ch, colour: style.color, background: style.backgroundColor, cursor }));
+    })));
 }
 
 export function frames(page) {
