@@ -41,7 +41,7 @@ function(add_web_page n)
     add_dependencies(skarnwick${n} skarnwick${n}_shell)
     set_target_properties(skarnwick${n} PROPERTIES
         SUFFIX ".html"
-        LINK_DEPENDS "${shell}")
+        LINK_DEPENDS "${shell};${web_dir}/pack-wasm.js")
     target_link_options(skarnwick${n} PRIVATE
         -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384 -sASYNCIFY_IGNORE_INDIRECT
         "-sASYNCIFY_ADD=${asyncify_add}"
@@ -52,6 +52,9 @@ function(add_web_page n)
         # that finishes before the compiler does finds them there.
         -sALLOW_MEMORY_GROWTH -sIMPORTED_MEMORY -lidbfs.js
         --shell-file ${shell})
+    add_custom_command(TARGET skarnwick${n} POST_BUILD
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${web_dir}/pack-wasm.js $<TARGET_FILE:skarnwick${n}>
+        VERBATIM)
 endfunction()
 
 add_web_page(1)

@@ -349,15 +349,17 @@ var Module = {};
             loadSave(file);
     });
 
-    // The WebAssembly is written into the page as base64. The browser's own
-    // decoder makes it bytes at once where it has one, sooner than fetching
-    // it back from its data URL as the module would.
+    // The WebAssembly is written into the page gzipped (the build packs it),
+    // as base64. The browser's own decoder makes it bytes at once where it
+    // has one, sooner than fetching it back from its data URL as the module
+    // would, and the browser's own decompressor unpacks it.
     Module.instantiateWasm = (imports, receive) => {
         const text = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
         const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
                                             : Uint8Array.from(atob(text), c => c.charCodeAt(0));
-        WebAssembly.instantiate(bytes, imports).then(result => receive(result.instance, result.module),
-                                                     error => showFault(error));
+        new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+            .then(code => WebAssembly.instantiate(code, imports))
+            .then(result => receive(result.instance, result.module), error => showFault(error));
         return {};
     };
 
