@@ -349,17 +349,33 @@ var Module = {};
             loadSave(file);
     });
 
-    // The WebAssembly is written into the page gzipped (the build packs it),
-    // as base64. The browser's own decoder makes it bytes at once where it
-    // has one, sooner than fetching it back from its data URL as the module
-    // would, and the browser's own decompressor unpacks it.
-    Module.instantiateWasm = (imports, receive) => {
-        const text = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
+    // The WebAssembly is written into the page gzipped, as base64, in an
+    // element of its own (the build packs it there). The browser's own
+    // decoder makes it bytes at once where it has one and its own
+    // decompressor unpacks them; it compiles while the module's script is
+    // compiled and run, and the module instantiates it once it has its
+    // imports ready.
+    let compiled = null;
+    function compileWasm() {
+        const text = document.getElementById('wasm').textContent;
         const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
                                             : Uint8Array.from(atob(text), c => c.charCodeAt(0));
-        new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
-            .then(code => WebAssembly.instantiate(code, imports))
-            .then(result => receive(result.instance, result.module), error => showFault(error));
+        const unpack = new DecompressionStream('gzip');
+        const writer = unpack.writable.getWriter();
+        writer.write(bytes).catch(() => {});
+        writer.close().catch(() => {});
+        return new Response(unpack.readable).arrayBuffer().then(code => WebAssembly.compile(code));
+    }
+    function startWasm() {
+        if (compiled)
+            return;
+        compiled = compileWasm();
+        compiled.catch(() => {}); // reported when the module instantiates it
+    }
+    document.addEventListener('DOMContentLoaded', startWasm);
+    Module.instantiateWasm = (imports, receive) => {
+        compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
+            .catch(error => showFault(error));
         return {};
     };
 
@@ -372,9 +388,11 @@ var Module = {};
         if (moduleStarted)
             return;
         moduleStarted = true;
+        startWasm();
         const script = document.createElement('script');
         script.textContent = document.getElementById('game').content.textContent;
-        document.body.append(script);
+        // In a task of its own, after the unpacking has started.
+        setTimeout(() => document.body.append(script));
     }
 
     function stop() {
