@@ -352,7 +352,8 @@ var Module = {};
     // The WebAssembly is written into the page gzipped, as base64, in an
     // element of its own (the build packs it there). The browser's own
     // decoder makes it bytes at once where it has one and its own
-    // decompressor unpacks them; it compiles while the module's script is
+    // decompressor unpacks them as soon as the page has been read; it
+    // compiles while the first screen is painted and the module's script is
     // compiled and run, and the module instantiates it once it has its
     // imports ready.
     let compiled = null;
