@@ -59,6 +59,13 @@ async function enterTimes(browser, url, commands) {
     const drawn = [], painted = [];
     for (const line of commands) {
         await page.keyboard.type(line);
+        // The line echoed at the prompt: the game has taken every key before
+        // Enter (the first ones wait while the save folder is read in).
+        const echoed = line.toLowerCase().replace(/ +/g, ' ').trim();
+        await page.waitForFunction(text => {
+            const cursor = document.querySelector('#screen .cursor');
+            return cursor && cursor.parentElement.textContent.trimEnd().endsWith(text);
+        }, echoed);
         const [d, p] = await page.evaluate(async () => {
             const screen = document.getElementById('screen');
             const before = Number(screen.dataset.frames);
