@@ -11,14 +11,8 @@ linux=$(realpath "$2")
 
 # The help screen's lines about the platform, as Windows has them.
 help_lines="$(dirname "$(realpath "$0")")/help-lines.sed"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# The scratch folder (made current) and failure counting of the plain-mode scripts.
+. "$(dirname "$(realpath "$0")")/../e2e/plain.bash"
 
 run() { # name, program and arguments...; input on standard input
     local name=$1

@@ -15,13 +15,8 @@ for i in 0 1; do
 done
 
 help_lines="$(dirname "$(realpath "$0")")/help-lines.sed"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# The scratch folder (made current) and failure counting of the plain-mode scripts.
+. "$(dirname "$(realpath "$0")")/../e2e/plain.bash"
 
 # Runs one program in a folder of its own, so that its save file is its own.
 # Usage: play <name> <program...>; input on standard input.

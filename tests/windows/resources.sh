@@ -8,13 +8,8 @@
 set -u
 build=$(realpath "$1")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# The scratch folder (made current) and failure counting of the plain-mode scripts.
+. "$(dirname "$(realpath "$0")")/../e2e/plain.bash"
 
 titles=("Skarnwick 1: Duskmere - 1.0" "Skarnwick 2: Stonevein - 1.0")
 for n in 1 2; do

@@ -13,13 +13,8 @@ set -u
 windows=$(realpath "$1")
 game="$windows/skarnwick1.exe"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# The scratch folder (made current) and failure counting of the plain-mode scripts.
+. "$(dirname "$(realpath "$0")")/../e2e/plain.bash"
 
 fresh() {
     rm -rf "$work/play" && mkdir "$work/play" && cd "$work/play" || exit 1
