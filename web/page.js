@@ -384,10 +384,17 @@ var Module = {};
 
     // The module's script is in the page as a template's, so that it neither
     // compiles nor runs before the first screen is painted.
+    // The WebAssembly and the module's script come after this script in the
+    // page: a frame or the timer can come while the parser is still reading
+    // them, and then the module starts once the page has been read.
     let moduleStarted = false;
     function startModule() {
         if (moduleStarted)
             return;
+        if (document.readyState === 'loading') {
+            document.addEventListener('DOMContentLoaded', startModule, { once: true });
+            return;
+        }
         moduleStarted = true;
         startWasm();
         const script = document.createElement('script');
