@@ -17,21 +17,26 @@ void Buffer::set_cursor(int x, int y)
 
 void Buffer::write(std::string_view text)
 {
-    // Ordinary characters are laid here directly: a screen writes well over a
-    // thousand of them.
+    // Ordinary characters are laid here directly, with the cursor and the
+    // attribute held in locals: a screen writes well over a thousand of them.
+    int x = x_, y = y_;
+    const uint8_t attr = attr_;
     for (char ch : text) {
-        if (y_ >= Height)
-            return;
+        if (y >= Height)
+            break;
         if (ch == '\n' || ch == '\t' || ch == '\b') {
+            x_ = x, y_ = y;
             put(ch);
+            x = x_, y = y_;
             continue;
         }
-        cells_[y_ * Width + x_] = Cell{ch, attr_};
-        if (++x_ == Width) {
-            x_ = 0;
-            ran_off_ |= ++y_ == Height;
+        cells_[y * Width + x] = Cell{ch, attr};
+        if (++x == Width) {
+            x = 0;
+            ran_off_ |= ++y == Height;
         }
     }
+    x_ = x, y_ = y;
 }
 
 void Buffer::put(char ch)

@@ -176,7 +176,11 @@ struct Player {
     bool named_any(const std::vector<uint32_t>& Find) const;
     Item* held() const;
 
-    // Score.
+    // Score: the relics in the start area's node, or everywhere.
+    struct Relics {
+        uint32_t home = 0, total = 0;
+    };
+    Relics relic_counts() const;
     uint32_t relics(bool everywhere) const;
 };
 

@@ -3,6 +3,8 @@
 // program with the condition's text (these reports name Source/Defs).
 #include "Defs.h"
 
+#include <algorithm>
+
 #include "Check.h"
 
 std::array<Act, Act_End> act;
@@ -20,6 +22,8 @@ const std::array<string, Exit_End> exit_name = {
 std::vector<string> split(const string& text, char separator)
 {
     std::vector<string> pieces;
+    // At most one piece more than there are separators: one allocation.
+    pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     string piece;
     for (char c : text) {
         if (c != separator) {

@@ -5,14 +5,23 @@
 
 void (*help_screen)() = nullptr;
 
+Player::Relics Player::relic_counts() const
+{
+    // One pass for both counts: the status panel shows them on every screen.
+    const uint32_t home = area[Start].Node;
+    Relics n;
+    for (const auto& i : item)
+        if (i.type() == Gold) {
+            ++n.total;
+            n.home += i.loc == home;
+        }
+    return n;
+}
+
 uint32_t Player::relics(bool everywhere) const
 {
-    const uint32_t home = area[Start].Node;
-    uint32_t n = 0;
-    for (const auto& i : item)
-        if (i.type() == Gold && (everywhere || i.loc == home))
-            ++n;
-    return n;
+    const Relics n = relic_counts();
+    return everywhere ? n.total : n.home;
 }
 
 void Player::info()
@@ -23,8 +32,7 @@ void Player::info()
         line = "Continue your quest.";
         return;
     }
-    const uint32_t total = relics(true);
-    const uint32_t home = relics(false);
+    const auto [home, total] = relic_counts();
     if (total == 0) {
         line = "This game doesn't have relics.";
     } else if (total == home) {

@@ -3,6 +3,7 @@
 // the text operations the help and ending screens share (wrap, clear) and the
 // console set-up. Holds no state of its own between redraws.
 #include <cctype>
+#include <string_view>
 
 #include "Check.h"
 #include "Frontend.h"
@@ -40,32 +41,45 @@ con::Buffer& back()
 // Runs of two or more capitals are item words: written in lower case (the
 // first letter kept up at the very start of the text) and in the colour of the
 // item's kind, which holds through the following space and gives way to grey
-// at the next visible character. Hands each piece to show in its attribute.
+// at the next visible character. Hands each piece to show in its attribute:
+// the text between two item words goes as one piece where its attribute holds,
+// as this runs for every item on every screen.
 template <class Show>
 void lay_out(const std::string& text, Show show)
 {
+    std::string word; // an item word in lower case, reused from word to word
     uint8_t attribute = 2;
+    const size_t size = text.size();
     size_t at = 0;
-    for (;;) {
+    while (at < size) {
         size_t end = at;
-        while (end < text.size() && is_capital(text[end]))
+        while (end < size && is_capital(text[end]))
             ++end;
-        std::string run = text.substr(at, end - at);
-        if (run.size() >= 2) {
-            for (char& c : run)
+        if (end - at >= 2) {
+            word.assign(text, at, end - at);
+            for (char& c : word)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (const Item* named = item_by_word(run))
+            if (const Item* named = item_by_word(word))
                 attribute = static_cast<uint8_t>(named->type());
             if (at == 0)
-                run = capitalised(run);
+                word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+            show(std::string_view(word), attribute);
+            at = end;
+            continue;
         }
-        show(run, attribute);
-        if (end >= text.size())
-            return;
-        if (text[end] != ' ')
-            attribute = 2;
-        show(std::string(1, text[end]), attribute);
-        at = end + 1;
+        // A lone capital keeps the attribute it finds; a space keeps it too,
+        // and any other character turns it grey. So after at most one
+        // character everything up to the next capital is grey.
+        if (end > at || text[at] == ' ') {
+            show(std::string_view(text).substr(at, 1), attribute);
+            ++at;
+            continue;
+        }
+        attribute = 2;
+        while (end < size && !is_capital(text[end]))
+            ++end;
+        show(std::string_view(text).substr(at, end - at), attribute);
+        at = end;
     }
 }
 
@@ -116,6 +130,7 @@ std::string wrap(const std::string& text)
         return text;
     const std::string spaced = " " + text;
     std::string out;
+    out.reserve(spaced.size() + spaced.size() / 64 + 1);
     // i counts in the text with its breaks inserted, as the breaks go in.
     size_t from = 0, breaks = 0;
     for (size_t i = 79; i < spaced.size() + breaks; i += 80) {
@@ -134,7 +149,7 @@ std::string wrap(const std::string& text)
 void write_coloured(const std::string& text)
 {
     con::Buffer& b = back();
-    lay_out(text, [&b](const std::string& piece, uint8_t attribute) {
+    lay_out(text, [&b](std::string_view piece, uint8_t attribute) {
         b.set_attribute(attribute);
         b.write(piece);
     });
@@ -143,7 +158,7 @@ void write_coloured(const std::string& text)
 std::string uncoloured(const std::string& text)
 {
     std::string plain;
-    lay_out(text, [&](const std::string& piece, uint8_t) { plain += piece; });
+    lay_out(text, [&](std::string_view piece, uint8_t) { plain += piece; });
     return plain;
 }
 
@@ -164,7 +179,8 @@ std::string weight_count()
 
 std::string relic_count()
 {
-    return "Relics " + std::to_string(player.relics(false)) + "/" + std::to_string(player.relics(true));
+    const Player::Relics n = player.relic_counts();
+    return "Relics " + std::to_string(n.home) + "/" + std::to_string(n.total);
 }
 
 std::string exit_list(bool commas)
@@ -229,7 +245,8 @@ void main_screen()
     b.write(area_name());
     b.write(" ");
     b.set_attribute(2);
-    b.write(room_heading() + "\n");
+    b.write(room_heading());
+    b.write("\n");
     b.write(wrap("You're " + here().Desc[0]));
     end_line();
 
@@ -251,12 +268,15 @@ void status_panel()
 {
     con::Buffer& b = back();
     b.set_cursor(0, 16);
+    static const std::string rule(con::Width, '_');
     b.set_attribute(1);
-    b.write(std::string(con::Width, '_'));
+    b.write(rule);
 
     b.set_attribute(3);
     b.write(" ");
-    b.write(weight_count() + "\t\t " + relic_count());
+    b.write(weight_count());
+    b.write("\t\t ");
+    b.write(relic_count());
 
     b.set_attribute(2);
     int slot = 0;

@@ -31,8 +31,28 @@ std::string where(int x, int y)
     return " at column " + std::to_string(x) + ", row " + std::to_string(y);
 }
 
+// The screens' attributes are all below 64: one bit each.
+const uint64_t attribute_bits = [] {
+    uint64_t bits = 0;
+    for (uint32_t a = 0; a < 64; ++a)
+        if (screen_attribute[a])
+            bits |= uint64_t(1) << a;
+    return bits;
+}();
+
 std::string cells_fault(const con::Buffer& screen)
 {
+    // The whole screen is read first in one plain pass over the cells, which
+    // lie row after row; only a screen with a bad cell is read again to name
+    // the first one.
+    const con::Cell* cells = &screen.at(0, 0);
+    uint32_t bad = 0;
+    for (int n = 0; n < con::Width * con::Height; ++n) {
+        const uint32_t ch = static_cast<unsigned char>(cells[n].ch), a = cells[n].attr;
+        bad |= (ch - ' ' > '~' - ' ') | (a >> 6) | (((attribute_bits >> (a & 63)) & 1) ^ 1);
+    }
+    if (bad == 0)
+        return "";
     for (int y = 0; y < con::Height; ++y) {
         for (int x = 0; x < con::Width; ++x) {
             const con::Cell& c = screen.at(x, y);
