@@ -17,26 +17,32 @@ void Buffer::set_cursor(int x, int y)
 
 void Buffer::write(std::string_view text)
 {
-    // Ordinary characters are laid here directly, with the cursor and the
-    // attribute held in locals: a screen writes well over a thousand of them.
-    int x = x_, y = y_;
-    const uint8_t attr = attr_;
-    for (char ch : text) {
-        if (y >= Height)
-            break;
-        if (ch == '\n' || ch == '\t' || ch == '\b') {
-            x_ = x, y_ = y;
-            put(ch);
-            x = x_, y = y_;
+    // Ordinary characters go in runs, each up to the end of its row: a screen
+    // writes well over a thousand of them.
+    const size_t size = text.size();
+    size_t at = 0;
+    while (at < size && y_ < Height) {
+        const char first = text[at];
+        if (first == '\n' || first == '\t' || first == '\b') {
+            put(first);
+            ++at;
             continue;
         }
-        cells_[y * Width + x] = Cell{ch, attr};
-        if (++x == Width) {
-            x = 0;
-            ran_off_ |= ++y == Height;
+        Cell* const row = &cells_[y_ * Width];
+        const uint8_t attr = attr_;
+        int x = x_;
+        for (; x < Width && at < size; ++at, ++x) {
+            const char ch = text[at];
+            if (ch == '\n' || ch == '\t' || ch == '\b')
+                break;
+            row[x] = Cell{ch, attr};
+        }
+        x_ = x;
+        if (x_ == Width) {
+            x_ = 0;
+            ran_off_ |= ++y_ == Height;
         }
     }
-    x_ = x, y_ = y;
 }
 
 void Buffer::put(char ch)

@@ -17,11 +17,11 @@ con::MemoryConsole* attached = nullptr;
 std::string help_fault;
 
 // Only the screens' own attributes may appear; anything else means a write
-// went somewhere it should not. A table, as every cell is looked up after
-// every command.
+// went somewhere it should not.
+constexpr uint8_t screen_attributes[] = {1, 2, 3, Blue, Gold, Red, 32, 35};
 const std::array<bool, 256> screen_attribute = [] {
     std::array<bool, 256> allowed{};
-    for (uint32_t a : {1u, 2u, 3u, uint32_t(Blue), uint32_t(Gold), uint32_t(Red), 32u, 35u})
+    for (uint8_t a : screen_attributes)
         allowed[a] = true;
     return allowed;
 }();
@@ -31,25 +31,20 @@ std::string where(int x, int y)
     return " at column " + std::to_string(x) + ", row " + std::to_string(y);
 }
 
-// The screens' attributes are all below 64: one bit each.
-const uint64_t attribute_bits = [] {
-    uint64_t bits = 0;
-    for (uint32_t a = 0; a < 64; ++a)
-        if (screen_attribute[a])
-            bits |= uint64_t(1) << a;
-    return bits;
-}();
-
 std::string cells_fault(const con::Buffer& screen)
 {
     // The whole screen is read first in one plain pass over the cells, which
-    // lie row after row; only a screen with a bad cell is read again to name
+    // lie row after row, with only comparisons (so the compiler does many
+    // cells at a time); only a screen with a bad cell is read again to name
     // the first one.
     const con::Cell* cells = &screen.at(0, 0);
     uint32_t bad = 0;
     for (int n = 0; n < con::Width * con::Height; ++n) {
-        const uint32_t ch = static_cast<unsigned char>(cells[n].ch), a = cells[n].attr;
-        bad |= (ch - ' ' > '~' - ' ') | (a >> 6) | (((attribute_bits >> (a & 63)) & 1) ^ 1);
+        const uint8_t ch = static_cast<uint8_t>(cells[n].ch), a = cells[n].attr;
+        uint32_t known = 0;
+        for (uint8_t s : screen_attributes)
+            known |= a == s;
+        bad |= (static_cast<uint8_t>(ch - ' ') > '~' - ' ') | (known ^ 1);
     }
     if (bad == 0)
         return "";
