@@ -3,6 +3,9 @@
 #include "Invariants.h"
 
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <charconv>
 #include <string_view>
 
@@ -33,18 +36,23 @@ std::string where(int x, int y)
 
 std::string cells_fault(const con::Buffer& screen)
 {
-    // The whole screen is read first in one plain pass over the cells, which
-    // lie row after row, with only comparisons (so the compiler does many
-    // cells at a time); only a screen with a bad cell is read again to name
-    // the first one.
-    const con::Cell* cells = &screen.at(0, 0);
-    uint32_t bad = 0;
-    for (int n = 0; n < con::Width * con::Height; ++n) {
-        const uint8_t ch = static_cast<uint8_t>(cells[n].ch), a = cells[n].attr;
-        uint32_t known = 0;
-        for (uint8_t s : screen_attributes)
+    // The whole screen is read first in one plain pass, each cell as one
+    // 16-bit word, with only comparisons (so the compiler does many cells at
+    // a time); only a screen with a bad cell is read again to name the first
+    // one.
+    static_assert(sizeof(con::Cell) == 2 && offsetof(con::Cell, attr) == 1);
+    constexpr int Cells = con::Width * con::Height;
+    constexpr int Attr_Shift = std::endian::native == std::endian::little ? 8 : 0;
+    uint16_t words[Cells];
+    std::memcpy(words, &screen.at(0, 0), sizeof words);
+    uint16_t bad = 0;
+    for (const uint16_t word : words) {
+        const uint16_t ch = static_cast<uint8_t>(word >> (8 - Attr_Shift));
+        const uint16_t a = static_cast<uint8_t>(word >> Attr_Shift);
+        uint16_t known = 0;
+        for (const uint8_t s : screen_attributes)
             known |= a == s;
-        bad |= (static_cast<uint8_t>(ch - ' ') > '~' - ' ') | (known ^ 1);
+        bad |= static_cast<uint16_t>(static_cast<uint16_t>(ch - ' ') > '~' - ' ') | (known ^ 1);
     }
     if (bad == 0)
         return "";
