@@ -128,7 +128,11 @@ std::string wrap(const std::string& text)
 {
     if (text.find('\n') != std::string::npos)
         return text;
-    const std::string spaced = " " + text;
+    // Kept from call to call, so that its storage is reused: every screen
+    // wraps two or three texts.
+    static std::string spaced;
+    spaced.assign(1, ' ');
+    spaced += text;
     std::string out;
     out.reserve(spaced.size() + spaced.size() / 64 + 1);
     // i counts in the text with its breaks inserted, as the breaks go in.
