@@ -1,7 +1,8 @@
 // The main screen: composed from the world tables into the off-screen buffer
 // after every command, then copied to the visible one in a single flip. Also
 // the text operations the help and ending screens share (wrap, clear) and the
-// console set-up. Holds no state of its own between redraws.
+// console set-up. Holds no state of its own between redraws (wrap keeps only
+// the storage of a scratch text).
 #include <cctype>
 #include <string_view>
 

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
-#include <charconv>
 #include <string_view>
 
 #include "Defs.h"
