@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     build_world();
     fresh = play_state();
     built = new Tables(Tables::taken());
+    // Every input starts from this very world, so its rules and its first
+    // screen are checked once, here.
+    check(0, "");
     return 0;
 }
 
@@ -50,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         front_end_commands(std::string_view(reinterpret_cast<const char*>(data), size));
     built->lay();
     std::remove(player.Title[2].c_str());
-    check(0, "");
     std::string saved;
     for (size_t n = 0; n < commands.size() && player.over == 0; ++n) {
         const std::string& command = commands[n];
