@@ -14,12 +14,10 @@ namespace {
 constexpr uint8_t Esc = 27;
 constexpr size_t Params_Kept = 32; // longer sequences are still consumed, not kept
 
-Event key(uint8_t ch)
+// Adds a key-down event with this character (0 for none), made in place.
+void key(uint8_t ch, std::vector<Event>& out)
 {
-    Event event;
-    event.type = Event::Type::Key;
-    event.ch = ch;
-    return event;
+    out.emplace_back().ch = ch;
 }
 
 bool is_param(uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
@@ -82,14 +80,14 @@ void Decoder::ground(uint8_t byte, std::vector<Event>& out)
         return;
     case '\n':
     case '\r':
-        out.push_back(key(13));
+        key(13, out);
         return;
     case 127:
     case 8:
-        out.push_back(key(8));
+        key(8, out);
         return;
     default:
-        out.push_back(key(byte));
+        key(byte, out);
     }
 }
 
@@ -103,17 +101,17 @@ void Decoder::sequence_byte(uint8_t byte, std::vector<Event>& out)
             state_ = State::Ss3;
         } else if (byte == Esc) {
             // The first ESC stood alone; the second may begin a sequence.
-            out.push_back(key(0));
+            key(0, out);
         } else {
             // Alt with a key: the terminal sends ESC and the key's byte.
-            out.push_back(key(0));
+            key(0, out);
             state_ = State::Ground;
         }
         return;
 
     case State::Linux:
         state_ = State::Ground;
-        out.push_back(key(0));
+        key(0, out);
         if (byte < 0x20 || byte > 0x7E)
             ground(byte, out);
         return;
@@ -142,7 +140,7 @@ void Decoder::sequence_byte(uint8_t byte, std::vector<Event>& out)
         if (is_final(byte)) {
             if (state_ == State::Ss3) {
                 state_ = State::Ground;
-                out.push_back(key(0));
+                key(0, out);
             } else {
                 finish_csi(byte, out);
             }
@@ -151,7 +149,7 @@ void Decoder::sequence_byte(uint8_t byte, std::vector<Event>& out)
         // A byte that cannot be part of a sequence ends it unfinished and then
         // counts on its own (a key pressed after a cut-off sequence).
         state_ = State::Ground;
-        out.push_back(key(0));
+        key(0, out);
         ground(byte, out);
         return;
 
@@ -173,7 +171,7 @@ void Decoder::finish_csi(uint8_t final, std::vector<Event>& out)
         raw_count_ = 0;
         return;
     }
-    out.push_back(key(0));
+    key(0, out);
 }
 
 // Code bits: 0-1 the button (3: none), 2-4 Shift, Alt, Ctrl, 5 motion, 6 wheel,
@@ -183,7 +181,7 @@ void Decoder::finish_csi(uint8_t final, std::vector<Event>& out)
 // reports both.
 void Decoder::mouse(int code, int column, int row, bool release, std::vector<Event>& out)
 {
-    Event event;
+    Event& event = out.emplace_back();
     event.type = Event::Type::Mouse;
     int x = column - 1 - left_, y = row - 1 - top_;
     event.x = std::clamp(x, 0, Width - 1);
@@ -203,7 +201,6 @@ void Decoder::mouse(int code, int column, int row, bool release, std::vector<Eve
         held_ |= bit;
     }
     event.buttons = held_ | (other ? Other_Mouse : 0);
-    out.push_back(event);
 }
 
 void Decoder::flush(std::vector<Event>& out)
@@ -212,7 +209,7 @@ void Decoder::flush(std::vector<Event>& out)
         return;
     state_ = State::Ground;
     params_.clear();
-    out.push_back(key(0));
+    key(0, out);
 }
 
 } // namespace con
