@@ -5,6 +5,7 @@
 #include "Decoder.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace con {
@@ -12,7 +13,17 @@ namespace con {
 namespace {
 
 constexpr uint8_t Esc = 27;
-constexpr size_t Params_Kept = 32; // longer sequences are still consumed, not kept
+
+// The key each byte but ESC gives on its own: CR and LF give Enter (13), BS
+// and DEL Backspace (8), every other byte itself.
+constexpr std::array<uint8_t, 256> own_key = [] {
+    std::array<uint8_t, 256> keys{};
+    for (size_t b = 0; b < keys.size(); ++b)
+        keys[b] = static_cast<uint8_t>(b);
+    keys['\n'] = keys['\r'] = 13;
+    keys[127] = keys[8] = 8;
+    return keys;
+}();
 
 // Adds a key-down event with this character (0 for none), made in place.
 void key(uint8_t ch, std::vector<Event>& out)
@@ -20,8 +31,8 @@ void key(uint8_t ch, std::vector<Event>& out)
     out.emplace_back().ch = ch;
 }
 
-bool is_param(uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
-bool is_intermediate(uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
+// Parameter bytes (0x30-0x3F) and intermediate bytes (0x20-0x2F).
+bool in_sequence(uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool is_final(uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
 
 uint32_t button_bit(int code)
@@ -73,22 +84,12 @@ void Decoder::feed(uint8_t byte, std::vector<Event>& out)
 
 void Decoder::ground(uint8_t byte, std::vector<Event>& out)
 {
-    switch (byte) {
-    case Esc:
+    if (byte == Esc) {
         state_ = State::Escape;
-        params_.clear();
+        params_size_ = 0;
         return;
-    case '\n':
-    case '\r':
-        key(13, out);
-        return;
-    case 127:
-    case 8:
-        key(8, out);
-        return;
-    default:
-        key(byte, out);
     }
+    key(own_key[byte], out);
 }
 
 void Decoder::sequence_byte(uint8_t byte, std::vector<Event>& out)
@@ -128,13 +129,14 @@ void Decoder::sequence_byte(uint8_t byte, std::vector<Event>& out)
 
     case State::Csi:
     case State::Ss3:
-        if (state_ == State::Csi && byte == '[' && params_.empty()) {
-            state_ = State::Linux;
+        // The usual byte first: none of these is '['.
+        if (in_sequence(byte)) {
+            if (params_size_ < Params_Kept)
+                params_[params_size_++] = static_cast<char>(byte);
             return;
         }
-        if (is_param(byte) || is_intermediate(byte)) {
-            if (params_.size() < Params_Kept)
-                params_ += static_cast<char>(byte);
+        if (state_ == State::Csi && byte == '[' && params_size_ == 0) {
+            state_ = State::Linux;
             return;
         }
         if (is_final(byte)) {
@@ -162,11 +164,11 @@ void Decoder::finish_csi(uint8_t final, std::vector<Event>& out)
 {
     state_ = State::Ground;
     int value[3];
-    if ((final == 'M' || final == 'm') && parse_sgr_mouse(params_, value)) {
+    if ((final == 'M' || final == 'm') && parse_sgr_mouse(std::string_view(params_, params_size_), value)) {
         mouse(value[0], value[1], value[2], final == 'm', out);
         return;
     }
-    if (final == 'M' && params_.empty()) {
+    if (final == 'M' && params_size_ == 0) {
         state_ = State::X10;
         raw_count_ = 0;
         return;
@@ -208,7 +210,7 @@ void Decoder::flush(std::vector<Event>& out)
     if (state_ == State::Ground)
         return;
     state_ = State::Ground;
-    params_.clear();
+    params_size_ = 0;
     key(0, out);
 }
 

@@ -46,7 +46,11 @@ private:
     void mouse(int code, int column, int row, bool release, std::vector<Event>& out);
 
     State state_ = State::Ground;
-    std::string params_; // parameter and intermediate bytes of the open sequence
+    // The first parameter and intermediate bytes of the open sequence; longer
+    // sequences are still consumed, not kept.
+    static constexpr size_t Params_Kept = 32;
+    char params_[Params_Kept] = {};
+    size_t params_size_ = 0;
     uint8_t raw_[3] = {};
     int raw_count_ = 0;
     uint32_t held_ = 0;  // buttons down according to the reports so far
