@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -108,6 +109,23 @@ std::vector<std::string> front_end_commands(std::string_view bytes)
 std::string command_named(size_t n, const std::string& command)
 {
     return "command " + std::to_string(n) + " \"" + command + "\"";
+}
+
+void put_file(const std::string& name, std::string_view bytes)
+{
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        finding("the save file could not be written: " + name);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n <= 0)
+            finding("the save file could not be written: " + name);
+        done += static_cast<size_t>(n);
+    }
+    if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        finding("the save file could not be written: " + name);
+    close(fd);
 }
 
 std::string file_bytes(const std::string& name)

@@ -32,5 +32,10 @@ std::vector<std::string> front_end_commands(std::string_view bytes);
 // input, from 0, and its text.
 std::string command_named(size_t n, const std::string& command);
 
+// Makes these bytes the whole content of the file, created if need be. The
+// file is written over in place rather than emptied first: in a memory-backed
+// folder that keeps its page instead of freeing it and taking a new one.
+void put_file(const std::string& name, std::string_view bytes);
+
 // The bytes of a file, or an empty text if it cannot be read.
 std::string file_bytes(const std::string& name);

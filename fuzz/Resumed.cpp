@@ -7,7 +7,6 @@
 // reach, such as an item already revealed while the item hiding it still
 // waits to be searched.
 #include <cstring>
-#include <fstream>
 
 #include "Defs.h"
 #include "Frontend.h"
@@ -53,10 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     built->lay();
     byte_shift(text, true);
-    {
-        std::ofstream out(player.Title[2], std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    put_file(player.Title[2], text);
     player.line = "resume";
     player.parse();
     if (player.line != "Your game has been resumed.")

@@ -9,7 +9,6 @@
 // writes back the same values, and for a text in the form the game writes
 // (single spaces, no leading zeros) the very same bytes.
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "Defs.h"
@@ -61,10 +60,7 @@ void try_file(const std::string& bytes)
     running.tables.lay();
     const std::string& before = running.state;
     const std::string file = player.Title[2];
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    put_file(file, bytes);
 
     const std::string reply = run("resume");
     if (reply == "Read Error: " + file + " is not a saved game of this adventure.") {

@@ -20,6 +20,11 @@ struct Tables {
 
     // The tables as they stand now.
     static Tables taken();
-    // Makes the running game this copy again.
+    // Makes the running game this copy again. Play changes only what a save
+    // holds and the player's record, so only those are copied back; that the
+    // rest is still as built is checked here too, on every lay in the replay
+    // programs and on every 256th in the libFuzzer programs.
     void lay() const;
+
+    bool operator==(const Tables&) const = default;
 };

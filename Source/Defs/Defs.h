@@ -46,6 +46,9 @@ struct Act {
 
     Act() = default;
     Act(const string& words, Handler handler);
+
+    // Field by field; whole tables compare alike only if every record does.
+    bool operator==(const Act&) const = default;
 };
 
 struct Area {
@@ -55,6 +58,7 @@ struct Area {
 
     Area() = default;
     Area(const string& word, uint32_t node);
+    bool operator==(const Area&) const = default;
 };
 
 using Exits = std::initializer_list<std::pair<uint32_t, uint32_t>>;
@@ -70,6 +74,7 @@ struct Room {
     Room();
     Room(const string& name, const string& description, uint32_t area_index, Exits exits,
          const string& arrival, uint32_t type, const string& refusal, uint32_t need_index);
+    bool operator==(const Room&) const = default;
 };
 
 struct Combination {
@@ -78,6 +83,8 @@ struct Combination {
     Item* Ptr = nullptr;
     bool Solo = false;
     bool Keep = false;
+
+    bool operator==(const Combination&) const = default;
 };
 
 struct Item {
@@ -99,6 +106,7 @@ struct Item {
 
     Item() = default;
     Item(const string& words, const string& states, uint32_t start);
+    bool operator==(const Item&) const = default;
 
     // Setters, chained by the content after construction.
     Item& SetExit(const string& Msg, const std::vector<uint32_t>& _Exit);
@@ -144,6 +152,8 @@ struct Player {
     uint32_t over = 0;
     std::array<string, 3> Title;
     std::pair<uint32_t, uint32_t> verb{0, 0};
+
+    bool operator==(const Player&) const = default;
 
     // Parser.
     void parse();
