@@ -50,9 +50,21 @@ bool walk(Visit visit)
     return visit(player.load, player.noun.size() + 1) == carried;
 }
 
-bool is_space(char c)
+// What each byte is to the loader: whitespace (space, tab, line feed,
+// vertical tab, form feed, carriage return), a decimal digit, or anything else.
+enum Kind : uint8_t { Other, Space, Digit };
+constexpr std::array<Kind, 256> byte_kind = [] {
+    std::array<Kind, 256> kinds{};
+    for (char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        kinds[static_cast<unsigned char>(c)] = Space;
+    for (char c = '0'; c <= '9'; ++c)
+        kinds[static_cast<unsigned char>(c)] = Digit;
+    return kinds;
+}();
+
+Kind kind(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return byte_kind[static_cast<unsigned char>(c)];
 }
 
 // The whitespace-separated values of a text, or nothing if any piece is not a
@@ -60,16 +72,23 @@ bool is_space(char c)
 std::optional<std::vector<uint32_t>> numbers(const std::string& text)
 {
     std::vector<uint32_t> values;
+    // Every value takes at least two bytes of the text, its digit and a space.
+    values.reserve(text.size() / 2 + 1);
+    const size_t size = text.size();
     size_t at = 0;
     for (;;) {
-        while (at < text.size() && is_space(text[at]))
+        while (at < size && kind(text[at]) == Space)
             ++at;
-        if (at == text.size())
+        if (at == size)
             return values;
         uint64_t value = 0;
-        for (; at < text.size() && !is_space(text[at]); ++at) {
-            if (text[at] < '0' || text[at] > '9')
+        for (; at < size; ++at) {
+            const Kind k = kind(text[at]);
+            if (k != Digit) {
+                if (k == Space)
+                    break;
                 return std::nullopt;
+            }
             value = value * 10 + static_cast<uint64_t>(text[at] - '0');
             if (value > UINT32_MAX)
                 return std::nullopt;
@@ -133,12 +152,14 @@ std::string save_text()
 
 void byte_shift(std::string& text, bool adding)
 {
-    const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        const auto amount = static_cast<unsigned char>((i + n) % 256);
-        auto& byte = reinterpret_cast<unsigned char&>(text[i]);
-        byte = static_cast<unsigned char>(adding ? byte + amount : byte - amount);
-    }
+    // Byte i moves by (i + size) % 256.
+    auto amount = static_cast<unsigned char>(text.size() % 256);
+    if (adding)
+        for (char& c : text)
+            c = static_cast<char>(static_cast<unsigned char>(c) + amount++);
+    else
+        for (char& c : text)
+            c = static_cast<char>(static_cast<unsigned char>(c) - amount++);
 }
 
 namespace {
