@@ -24,17 +24,15 @@ std::vector<string> split(const string& text, char separator)
     std::vector<string> pieces;
     // At most one piece more than there are separators: one allocation.
     pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
-    string piece;
-    for (char c : text) {
-        if (c != separator) {
-            piece += c;
-        } else if (!piece.empty()) {
-            pieces.push_back(piece);
-            piece.clear();
-        }
+    // Each piece is made whole from the text; runs of separators give none.
+    for (size_t from = 0; from < text.size();) {
+        size_t to = text.find(separator, from);
+        if (to == string::npos)
+            to = text.size();
+        if (to > from)
+            pieces.emplace_back(text, from, to - from);
+        from = to + 1;
     }
-    if (!piece.empty())
-        pieces.push_back(piece);
     return pieces;
 }
 
