@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -142,9 +143,11 @@ std::string save_text()
 {
     string text;
     walk([&](auto& field, uint64_t) -> uint32_t {
-        text += std::to_string(static_cast<uint32_t>(field));
+        const auto value = static_cast<uint32_t>(field);
+        char digits[10];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
         text += ' ';
-        return static_cast<uint32_t>(field);
+        return value;
     });
     text.pop_back(); // the last value ends the text
     return text;
