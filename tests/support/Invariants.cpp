@@ -212,41 +212,45 @@ std::string screen_fault(con::MemoryConsole& console)
 
 std::string play_state()
 {
-    std::string out;
-    out.reserve(2048);
-    auto number = [&](uint32_t v) {
-        char digits[10];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
-    };
+    // Written through a pointer into text of a size no state can outgrow:
+    // every value with the mark after it takes at most 11 bytes.
+    size_t values = 3 + Area_End + Room_End * Exit_End;
+    for (const Item& i : item)
+        values += 4 + i.Part.first.size();
+    std::string out(values * 11 + Item_End + Room_End + 1, '\0');
+    char* at = out.data();
+    auto number = [&](uint32_t v) { at = std::to_chars(at, at + 10, v).ptr; };
+    auto mark = [&](char c) { *at++ = c; };
     for (const Item& i : item) {
         number(i.loc);
-        out += ' ';
+        mark(' ');
         number(i.Desc.second);
-        out += ' ';
+        mark(' ');
         number(i.Word.second);
-        out += ' ';
+        mark(' ');
         number(i.on);
         for (const auto& [part, in] : i.Part.first) {
-            out += in ? '+' : '-';
+            mark(in ? '+' : '-');
             number(part->index());
         }
-        out += ';';
+        mark(';');
     }
     for (const Room& r : room) {
         for (uint32_t to : r.exit) {
             number(to);
-            out += ',';
+            mark(',');
         }
-        out += ';';
+        mark(';');
     }
     for (const Area& a : area)
         number(a.unlocked);
-    out += ';';
+    mark(';');
     number(player.loc);
-    out += ' ';
+    mark(' ');
     number(player.load);
-    out += ' ';
+    mark(' ');
     number(player.over);
+    out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 
