@@ -53,12 +53,16 @@ uint8_t own_key(uint8_t b)
 // byte i.
 void reading(const std::string& bytes, const std::vector<char>& pause, std::vector<Expected>& out)
 {
-    out.clear();
+    // A byte adds at most two events (a sequence it cuts off and its own
+    // key), and the end one more: the list is sized once and cut to length.
+    out.resize(2 * bytes.size() + 1);
+    size_t count = 0;
+    auto add = [&](Expected event) { out.at(count++) = event; };
     enum { Ground, Escape, Csi, Ss3, Linux, Legacy } state = Ground;
     int legacy_left = 0;
     bool csi_empty = true;
     auto sequence = [&](Expected::Kind kind) {
-        out.push_back({kind, 0});
+        add({kind, 0});
         state = Ground;
     };
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -73,7 +77,7 @@ void reading(const std::string& bytes, const std::vector<char>& pause, std::vect
             } else if (b == 'O') {
                 state = Ss3;
             } else if (b == Esc) {
-                out.push_back({Expected::Quiet, 0}); // the lone ESC; this one opens anew
+                add({Expected::Quiet, 0}); // the lone ESC; this one opens anew
             } else {
                 sequence(Expected::Quiet);
             }
@@ -111,13 +115,14 @@ void reading(const std::string& bytes, const std::vector<char>& pause, std::vect
             if (b == Esc)
                 state = Escape;
             else
-                out.push_back({Expected::Character, own_key(b)});
+                add({Expected::Character, own_key(b)});
         }
         if (pause[i] && state != Ground)
             sequence(Expected::Quiet);
     }
     if (state != Ground)
         sequence(Expected::Quiet);
+    out.resize(count);
 }
 
 std::string describe(const con::Event& e)
