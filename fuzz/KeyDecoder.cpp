@@ -51,7 +51,7 @@ uint8_t own_key(uint8_t b)
 
 // The events the bytes should give, into out; pause[i] marks a pause after
 // byte i.
-void reading(const std::string& bytes, const std::vector<char>& pause, std::vector<Expected>& out)
+void reading(std::string_view bytes, const std::vector<char>& pause, std::vector<Expected>& out)
 {
     // A byte adds at most two events (a sequence it cuts off and its own
     // key), and the end one more: the list is sized once and cut to length.
@@ -177,7 +177,7 @@ bool same(const con::Event& a, const con::Event& b)
 // A small generator seeded from the input, so the chunks follow the input.
 struct Chunks {
     uint64_t state;
-    explicit Chunks(const std::string& bytes) : state(1469598103934665603ull)
+    explicit Chunks(std::string_view bytes) : state(1469598103934665603ull)
     {
         for (char c : bytes)
             state = (state ^ static_cast<uint8_t>(c)) * 1099511628211ull;
@@ -198,7 +198,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // Kept from input to input so that their storage is reused.
     static std::vector<char> no_pause, pause;
     static std::vector<con::Event> whole, single, chunked;
@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     con::Decoder c;
     for (size_t at = 0; at < size;) {
         const size_t length = std::min<size_t>(size - at, 1 + chunks.next() % 8);
-        c.feed(std::string_view(bytes).substr(at, length), chunked);
+        c.feed(bytes.substr(at, length), chunked);
         at += length;
         if (chunks.next() % 4 == 0) {
             c.flush(chunked);
