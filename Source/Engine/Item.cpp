@@ -86,22 +86,24 @@ string Item::name(bool capital) const
 string Item::text(bool status) const
 {
     ENSURE(Desc.second < Desc.first.size());
+    // Built in place, in one text: the status panel and the item lists ask
+    // for every item they show on every screen.
     string t = Desc.first[Desc.second];
     if (!status)
         return t;
-    string s;
     if (Equip != 0 && on) {
-        s = Equip == 1 ? "lit" : "worn";
-    } else {
-        for (const auto& [part, in] : Part.first) {
-            if (!in)
-                continue;
-            if (!s.empty())
-                s += ", ";
-            s += part->name();
-        }
+        t += Equip == 1 ? ": lit" : ": worn";
+        return t;
     }
-    return s.empty() ? t : t + ": " + s;
+    bool first = true;
+    for (const auto& [part, in] : Part.first) {
+        if (!in)
+            continue;
+        t += first ? ": " : ", ";
+        t += part->name();
+        first = false;
+    }
+    return t;
 }
 
 bool Item::present() const
@@ -114,13 +116,13 @@ bool Item::present() const
 bool Item::sentence() const
 {
     ENSURE(Desc.second < Desc.first.size());
-    const string& t = Desc.first[Desc.second];
-    // More than two spaces: the third one found settles it.
-    size_t at = 0;
-    for (int spaces = 0; spaces < 3; ++spaces, ++at)
-        if ((at = t.find(' ', at)) == string::npos)
-            return false;
-    return true;
+    // More than two spaces: the third one settles it. Counted in one pass, as
+    // a search per space costs more than the few characters it skips.
+    int spaces = 0;
+    for (const char c : Desc.first[Desc.second])
+        if (c == ' ' && ++spaces == 3)
+            return true;
+    return false;
 }
 
 bool Item::nameless() const
@@ -146,9 +148,12 @@ uint32_t Item::index() const
 
 Item* item_by_word(const string& word)
 {
+    // The first characters are compared before the whole words, as most words
+    // differ there and a full comparison costs far more; a string's character
+    // at its size is its terminating null, so an empty word compares too.
     for (auto& i : item)
         for (const auto& w : i.Word.first)
-            if (w == word)
+            if (w[0] == word[0] && w == word)
                 return &i;
     return nullptr;
 }
