@@ -1,8 +1,9 @@
 // The main screen: composed from the world tables into the off-screen buffer
 // after every command, then copied to the visible one in a single flip. Also
 // the text operations the help and ending screens share (wrap, clear) and the
-// console set-up. Holds no state of its own between redraws (wrap keeps only
-// the storage of a scratch text).
+// console set-up. Holds no state of its own between redraws: the scratch texts
+// kept from call to call keep only their storage, as under the sanitizers every
+// new text of any length costs far more than the writing it serves.
 #include <cctype>
 #include <string_view>
 
@@ -13,10 +14,15 @@ namespace {
 
 con::Console* current = nullptr;
 
-std::string capitalised(std::string text)
+void raise_first(std::string& text)
 {
     if (!text.empty())
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+}
+
+std::string capitalised(std::string text)
+{
+    raise_first(text);
     return text;
 }
 
@@ -48,7 +54,9 @@ con::Buffer& back()
 template <class Show>
 void lay_out(const std::string& text, Show show)
 {
-    std::string word; // an item word in lower case, reused from word to word
+    // An item word in lower case; kept from call to call, so that its storage
+    // is reused.
+    static std::string word;
     uint8_t attribute = 2;
     const size_t size = text.size();
     size_t at = 0;
@@ -57,13 +65,15 @@ void lay_out(const std::string& text, Show show)
         while (end < size && is_capital(text[end]))
             ++end;
         if (end - at >= 2) {
+            // Only capitals are in the word, so each one's lower case is a
+            // fixed step away.
             word.assign(text, at, end - at);
             for (char& c : word)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                c = static_cast<char>(c - 'A' + 'a');
             if (const Item* named = item_by_word(word))
                 attribute = static_cast<uint8_t>(named->type());
             if (at == 0)
-                word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+                word[0] = text[0];
             show(std::string_view(word), attribute);
             at = end;
             continue;
@@ -122,19 +132,26 @@ void end_line()
         b.write("\n");
 }
 
+namespace {
+
 // A text with a line break was laid out by its author and is left alone.
 // Otherwise every screen line starts with a space and holds at most 79
-// characters, breaking before the space between two words.
-std::string wrap(const std::string& text)
+// characters, breaking before the space between two words. The lead goes in
+// front of the text (it holds no line break). The result lives in storage kept
+// from call to call, so that it is reused: every screen wraps two or three
+// texts.
+const std::string& wrapped(std::string_view lead, const std::string& text)
 {
-    if (text.find('\n') != std::string::npos)
-        return text;
-    // Kept from call to call, so that its storage is reused: every screen
-    // wraps two or three texts.
-    static std::string spaced;
+    static std::string spaced, out;
+    if (text.find('\n') != std::string::npos) {
+        out.assign(lead);
+        out += text;
+        return out;
+    }
     spaced.assign(1, ' ');
+    spaced += lead;
     spaced += text;
-    std::string out;
+    out.clear();
     out.reserve(spaced.size() + spaced.size() / 64 + 1);
     // i counts in the text with its breaks inserted, as the breaks go in.
     size_t from = 0, breaks = 0;
@@ -149,6 +166,13 @@ std::string wrap(const std::string& text)
     }
     out.append(spaced, from, std::string::npos);
     return out;
+}
+
+} // namespace
+
+std::string wrap(const std::string& text)
+{
+    return wrapped("", text);
 }
 
 void write_coloured(const std::string& text)
@@ -167,6 +191,71 @@ std::string uncoloured(const std::string& text)
     return plain;
 }
 
+// The pieces below are handed over one after another, to be written straight
+// into the buffer (the same cells, attributes and cursor as writing them
+// joined) or joined into a text for the other ways of showing the game.
+namespace {
+
+// Writes the word with its first letter raised.
+void write_capitalised(con::Buffer& b, std::string_view word)
+{
+    if (word.empty())
+        return;
+    b.put(static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    b.write(word.substr(1));
+}
+
+template <class Put>
+void exit_pieces(bool commas, Put put)
+{
+    const Room& r = here();
+    bool any = false;
+    for (uint32_t d = 0; d < Exit_End; ++d) {
+        if (r.exit[d] == Room_End)
+            continue;
+        if (any)
+            put(commas ? ", " : " ");
+        put(upper(act[Go].Word[d]));
+        any = true;
+    }
+    if (!any)
+        put("no visible exits");
+}
+
+template <class Put>
+void heading_pieces(Put put)
+{
+    put(here().Desc[1]);
+    put(": ");
+    exit_pieces(true, put);
+    put(".");
+}
+
+// The fixtures, one sentence a line, or the things in one list; appended to
+// the list. Answers whether there was any.
+bool list_items(bool sentences, std::string& list)
+{
+    const size_t start = list.size();
+    for (const Item& i : item) {
+        if (i.loc != player.loc || i.sentence() != sentences)
+            continue;
+        if (sentences) {
+            list += " ";
+            list += i.text(true);
+            list += ".\n";
+        } else {
+            if (list.size() != start)
+                list += ", ";
+            list += i.text(true);
+        }
+    }
+    if (!sentences && list.size() != start)
+        list += ".";
+    return list.size() != start;
+}
+
+} // namespace
+
 std::string area_name()
 {
     return capitalised(here().Area->Word);
@@ -174,7 +263,9 @@ std::string area_name()
 
 std::string room_heading()
 {
-    return here().Desc[1] + ": " + exit_list(true) + ".";
+    std::string heading;
+    heading_pieces([&heading](std::string_view piece) { heading += piece; });
+    return heading;
 }
 
 std::string weight_count()
@@ -191,34 +282,14 @@ std::string relic_count()
 std::string exit_list(bool commas)
 {
     std::string list;
-    for (uint32_t d = 0; d < Exit_End; ++d) {
-        if (here().exit[d] == Room_End)
-            continue;
-        if (!list.empty())
-            list += commas ? ", " : " ";
-        list += upper(act[Go].Word[d]);
-    }
-    return list.empty() ? "no visible exits" : list;
+    exit_pieces(commas, [&list](std::string_view piece) { list += piece; });
+    return list;
 }
 
 std::string item_list(bool sentences)
 {
     std::string list;
-    for (const Item& i : item) {
-        if (i.loc != player.loc || i.sentence() != sentences)
-            continue;
-        if (sentences) {
-            list += " ";
-            list += i.text(true);
-            list += ".\n";
-        } else {
-            if (!list.empty())
-                list += ", ";
-            list += i.text(true);
-        }
-    }
-    if (!sentences && !list.empty())
-        list += ".";
+    list_items(sentences, list);
     return list;
 }
 
@@ -230,8 +301,9 @@ void main_screen()
 
     // The search is case-sensitive, so "N " cannot match inside "New".
     b.set_attribute(35);
+    const Room& r = here();
     for (uint32_t d = 0; d < Exit_End; ++d) {
-        if (here().exit[d] == Room_End)
+        if (r.exit[d] == Room_End)
             continue;
         std::string label = upper(act[Go].Word[d]) + " ";
         b.set_cursor(static_cast<int>(menu.find(label)), 0);
@@ -240,31 +312,32 @@ void main_screen()
 
     b.set_attribute(1);
     b.set_cursor(0, 1);
-    b.write(wrap(player.line));
+    b.write(wrapped("", player.line));
     end_line();
     b.write("\n");
 
-    const Area& zone = *here().Area;
-    b.set_attribute(player.loc == zone.Node ? 3 : 2);
+    b.set_attribute(player.loc == r.Area->Node ? 3 : 2);
     b.write(" ");
-    b.write(area_name());
+    write_capitalised(b, r.Area->Word);
     b.write(" ");
     b.set_attribute(2);
-    b.write(room_heading());
+    heading_pieces([&b](std::string_view piece) { b.write(piece); });
     b.write("\n");
-    b.write(wrap("You're " + here().Desc[0]));
+    b.write(wrapped("You're ", r.Desc[0]));
     end_line();
 
-    std::string fixtures = item_list(true);
-    if (!fixtures.empty()) {
+    // Kept from screen to screen, so that their storage is reused.
+    static std::string fixtures, things;
+    fixtures.clear();
+    if (list_items(true, fixtures)) {
         b.write("\n");
         write_coloured(fixtures);
         end_line();
     }
-    std::string things = item_list(false);
-    if (!things.empty()) {
+    things.assign("See ");
+    if (list_items(false, things)) {
         b.write("\n");
-        write_coloured(wrap("See " + things));
+        write_coloured(wrapped("", things));
     }
 }
 
@@ -284,12 +357,16 @@ void status_panel()
     b.write(relic_count());
 
     b.set_attribute(2);
+    static std::string entry; // kept, so that its storage is reused
     int slot = 0;
     for (const Item& i : item) {
         if (i.loc != Carried || slot == 6)
             continue;
         b.set_cursor(slot < 3 ? 1 : 25, 18 + slot % 3);
-        write_coloured(capitalised(i.text(true)) + " ");
+        entry = i.text(true);
+        raise_first(entry);
+        entry += ' ';
+        write_coloured(entry);
         ++slot;
     }
 
@@ -299,7 +376,7 @@ void status_panel()
         if (!a.unlocked)
             continue;
         b.set_cursor(50 + 10 * (column / 4), 17 + column % 4);
-        b.write(capitalised(a.Word));
+        write_capitalised(b, a.Word);
         ++column;
     }
 
