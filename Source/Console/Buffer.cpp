@@ -4,6 +4,7 @@
 #include "Console.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace con {
 
@@ -15,29 +16,43 @@ void Buffer::set_cursor(int x, int y)
     y_ = std::clamp(y, 0, Height - 1);
 }
 
+namespace {
+
+// The characters write() hands to put(); every one of them lies below the
+// space, so one comparison clears almost every character.
+bool is_control(char ch)
+{
+    return static_cast<unsigned char>(ch) < ' ' && (ch == '\n' || ch == '\t' || ch == '\b');
+}
+
+} // namespace
+
 void Buffer::write(std::string_view text)
 {
     // Ordinary characters go in runs, each up to the end of its row: a screen
-    // writes well over a thousand of them.
+    // writes well over a thousand of them, and in the sanitizer builds every
+    // step of this loop is checked.
     const size_t size = text.size();
     size_t at = 0;
     while (at < size && y_ < Height) {
         const char first = text[at];
-        if (first == '\n' || first == '\t' || first == '\b') {
+        if (is_control(first)) {
             put(first);
             ++at;
             continue;
         }
-        Cell* const row = &cells_[y_ * Width];
         const uint8_t attr = attr_;
-        int x = x_;
-        for (; x < Width && at < size; ++at, ++x) {
+        const int row = y_ * Width;
+        int cell = row + x_;
+        for (; cell < row + Width && at < size; ++at, ++cell) {
             const char ch = text[at];
-            if (ch == '\n' || ch == '\t' || ch == '\b')
+            if (is_control(ch))
                 break;
-            row[x] = Cell{ch, attr};
+            // Copied whole, as one store (and one check) per cell.
+            const Cell written{ch, attr};
+            std::memcpy(&cells_[cell], &written, sizeof written);
         }
-        x_ = x;
+        x_ = cell - row;
         if (x_ == Width) {
             x_ = 0;
             ran_off_ |= ++y_ == Height;
