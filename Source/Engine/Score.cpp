@@ -8,10 +8,11 @@ void (*help_screen)() = nullptr;
 Player::Relics Player::relic_counts() const
 {
     // One pass for both counts: the status panel shows them on every screen.
+    // Only a special item can be a relic, and most items are not special.
     const uint32_t home = area[Start].Node;
     Relics n;
     for (const auto& i : item)
-        if (i.type() == Gold) {
+        if (i.Special && i.type() == Gold) {
             ++n.total;
             n.home += i.loc == home;
         }
