@@ -10,6 +10,22 @@ namespace con {
 
 Buffer::Buffer() = default;
 
+void Buffer::clear()
+{
+    // One row cell by cell, then the rows done so far copied on after them,
+    // doubling: a copy and its source then never lie a few bytes apart within
+    // their pages, and each cell written one by one is checked in the
+    // sanitizer builds.
+    constexpr int Cells = Width * Height;
+    std::fill_n(cells_, Width, Cell{});
+    for (int done = Width; done < Cells; done *= 2)
+        std::copy_n(cells_, std::min(done, Cells - done), cells_ + done);
+    attr_ = 2;
+    x_ = 0;
+    y_ = 0;
+    ran_off_ = false;
+}
+
 void Buffer::set_cursor(int x, int y)
 {
     x_ = std::clamp(x, 0, Width - 1);

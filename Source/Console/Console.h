@@ -39,6 +39,11 @@ class Buffer {
 public:
     Buffer();
 
+    // Makes it what a new buffer is: spaces in attribute 2, the cursor at the
+    // top left, nothing run off. Filled in place: a copy of a blank buffer runs
+    // many times slower wherever the two lie a few bytes apart in their pages.
+    void clear();
+
     void set_attribute(uint8_t attribute) { attr_ = attribute; }
     uint8_t attribute() const { return attr_; }
 

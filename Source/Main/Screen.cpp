@@ -118,9 +118,8 @@ void setup_console()
 void clear_screen(con::Buffer& buffer)
 {
     // A new buffer is what writing a space into every cell would leave, and
-    // copying one costs far less.
-    static const con::Buffer blank;
-    buffer = blank;
+    // making one costs far less.
+    buffer.clear();
     buffer.set_attribute(2);
     buffer.set_cursor(0, 0);
 }

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BufferWrite, ::testing::Values(
     WriteCase{"TabAtEndOfRowWraps", 75, 3, "\tx", {{4, "x"}}, 1, 4},
     WriteCase{"BackspaceOneLeft", 0, 15, " -> ab\b \b", {{15, " -> a"}}, 5, 15},
     WriteCase{"BackspaceStopsAtColumnZero", 0, 1, "\b\bq", {{1, "q"}}, 1, 1},
+    WriteCase{"OtherControlCharactersTakeACell", 0, 0, "a\x01\rb\x7f\xe9", {{0, "a\x01\rb\x7f\xe9"}}, 6, 0},
     WriteCase{"FullRowContinuesOnNext", 0, 0, row80 + "b", {{0, row80}, {1, "b"}}, 1, 1},
     WriteCase{"ExactlyFullRowLeavesCursorOnNext", 0, 0, row80, {{0, row80}}, 0, 1},
     WriteCase{"LastCell", 79, 20, "q", {{20, std::string(79, ' ') + "q"}}, 0, Height},
@@ -66,6 +67,25 @@ TEST(Buffer, FreshBufferIsSpacesInGrey)
         for (int x = 0; x < Width; ++x)
             ASSERT_EQ(buffer.at(x, y), (Cell{' ', 2}));
     EXPECT_EQ(buffer.attribute(), 2);
+}
+
+// Every cell, the attribute, the cursor and the run-off mark, whatever was
+// written before.
+TEST(Buffer, ClearedBufferIsANewOne)
+{
+    Buffer buffer;
+    buffer.set_attribute(14);
+    buffer.write(std::string(Width * Height + 5, 'x'));
+    ASSERT_TRUE(buffer.ran_off());
+    buffer.clear();
+    const Buffer fresh;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            ASSERT_EQ(buffer.at(x, y), fresh.at(x, y)) << x << ", " << y;
+    EXPECT_EQ(buffer.attribute(), fresh.attribute());
+    EXPECT_EQ(buffer.cursor_x(), 0);
+    EXPECT_EQ(buffer.cursor_y(), 0);
+    EXPECT_FALSE(buffer.ran_off());
 }
 
 TEST(Buffer, WritesInTheCurrentAttributeIncludingTabSpaces)
