@@ -69,31 +69,37 @@ Kind kind(char c)
 }
 
 // The whitespace-separated values of a text, or nothing if any piece is not a
-// decimal number of at most 32 bits.
+// decimal number of at most 32 bits. Read through pointers, a piece's digits
+// first and its value after: a file is read after every "resume", and a
+// test per byte costs more than the byte.
 std::optional<std::vector<uint32_t>> numbers(const std::string& text)
 {
     std::vector<uint32_t> values;
     // Every value takes at least two bytes of the text, its digit and a space.
     values.reserve(text.size() / 2 + 1);
-    const size_t size = text.size();
-    size_t at = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
     for (;;) {
-        while (at < size && kind(text[at]) == Space)
+        while (at != end && kind(*at) == Space)
             ++at;
-        if (at == size)
+        if (at == end)
             return values;
+        const char* first = at;
+        while (at != end && kind(*at) == Digit)
+            ++at;
+        if (at == first || (at != end && kind(*at) != Space))
+            return std::nullopt;
+        // Leading zeros add nothing; past them, more than ten digits are
+        // more than 32 bits.
+        while (at - first > 1 && *first == '0')
+            ++first;
+        if (at - first > 10)
+            return std::nullopt;
         uint64_t value = 0;
-        for (; at < size; ++at) {
-            const Kind k = kind(text[at]);
-            if (k != Digit) {
-                if (k == Space)
-                    break;
-                return std::nullopt;
-            }
-            value = value * 10 + static_cast<uint64_t>(text[at] - '0');
-            if (value > UINT32_MAX)
-                return std::nullopt;
-        }
+        for (const char* digit = first; digit != at; ++digit)
+            value = value * 10 + static_cast<uint64_t>(*digit - '0');
+        if (value > UINT32_MAX)
+            return std::nullopt;
         values.push_back(static_cast<uint32_t>(value));
     }
 }

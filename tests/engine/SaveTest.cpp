@@ -334,6 +334,15 @@ TEST(ResumeFile, ValuesAtTheEdgeOfTheirRangeAreAccepted)
     new_world();
     EXPECT_EQ(run("resume"), Resumed);
     EXPECT_EQ(save_text(), join_values(values));
+
+    // Leading zeros, up to a dozen (a value of more than ten digits), read the same.
+    std::vector<std::string> zeroed = values;
+    for (size_t n = 0; n < zeroed.size(); ++n)
+        zeroed[n] = std::string(n % 13, '0') + zeroed[n];
+    write_bytes("save.sk1", shifted(join_values(zeroed)));
+    new_world();
+    EXPECT_EQ(run("resume"), Resumed);
+    EXPECT_EQ(save_text(), join_values(values));
 }
 
 // A file size limit and a read-only folder are the POSIX ways to make a write fail.
