@@ -148,12 +148,13 @@ uint32_t Item::index() const
 
 Item* item_by_word(const string& word)
 {
-    // The first characters are compared before the whole words, as most words
-    // differ there and a full comparison costs far more; a string's character
-    // at its size is its terminating null, so an empty word compares too.
+    // The lengths and then the first characters are compared before the whole
+    // words: most words differ there, and a whole comparison costs far more
+    // (in the sanitizer builds it is a checked call). Two empty words compare
+    // their terminating nulls.
     for (auto& i : item)
         for (const auto& w : i.Word.first)
-            if (w[0] == word[0] && w == word)
+            if (w.size() == word.size() && w[0] == word[0] && w == word)
                 return &i;
     return nullptr;
 }
