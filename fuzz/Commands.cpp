@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::span<const std::string> commands =
+    const std::vector<std::string> commands =
         front_end_commands(std::string_view(reinterpret_cast<const char*>(data), size));
     built->lay();
     std::remove(player.Title[2].c_str());

@@ -76,27 +76,21 @@ void enter_scratch_folder(int* argc, char*** argv)
     std::atexit(remove_scratch);
 }
 
-std::span<const std::string> front_end_commands(std::string_view bytes)
+std::vector<std::string> front_end_commands(std::string_view bytes)
 {
-    static std::vector<std::string> commands;
-    size_t count = 0;
-    auto hand_over = [&](std::string_view command) {
-        if (count == commands.size())
-            commands.emplace_back();
-        commands[count++].assign(command);
-    };
+    std::vector<std::string> commands;
     std::string line;
     for (char c : bytes) {
         const auto ch = static_cast<unsigned char>(c);
         if (ch == '\n' || ch == '\r') {
             if (!line.empty())
-                hand_over(line);
+                commands.push_back(line);
             line.clear();
         } else if (ch == 8 || ch == 127) {
             if (!line.empty())
                 line.pop_back();
         } else if (ch >= '0' && ch <= '9') {
-            hand_over(digit_move[ch - '0']);
+            commands.push_back(digit_move[ch - '0']);
             line.clear();
         } else if (line.size() < 75) {
             if (ch >= 'A' && ch <= 'Z')
@@ -108,8 +102,8 @@ std::span<const std::string> front_end_commands(std::string_view bytes)
         }
     }
     if (!line.empty())
-        hand_over(line);
-    return {commands.data(), count};
+        commands.push_back(line);
+    return commands;
 }
 
 std::string command_named(size_t n, const std::string& command)

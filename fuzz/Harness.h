@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +25,8 @@ void enter_scratch_folder(int* argc, char*** argv);
 // never twice, at most 75 characters, Backspace (8 or 127) takes the last
 // one back, a digit replaces the line with its direction's move and hands it
 // over at once, a line end hands over what was typed, and every other byte
-// is ignored. Empty lines hand over nothing. The texts are kept until the
-// next call, which reuses their storage.
-std::span<const std::string> front_end_commands(std::string_view bytes);
+// is ignored. Empty lines hand over nothing.
+std::vector<std::string> front_end_commands(std::string_view bytes);
 
 // How a finding names the command after which it broke: its place in the
 // input, from 0, and its text.

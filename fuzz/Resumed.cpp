@@ -22,7 +22,7 @@ con::MemoryConsole* memory = nullptr;
 const Tables* built = nullptr; // the world a new game starts in
 
 // The text of where it failed is made only for a finding.
-void check(size_t n, std::span<const std::string> commands)
+void check(size_t n, const std::vector<std::string>& commands)
 {
     std::string fault = first_fault(*memory);
     if (!fault.empty())
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\0');
     std::string text(input.substr(0, split));
-    const std::span<const std::string> commands =
+    const std::vector<std::string> commands =
         front_end_commands(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
 
     built->lay();
