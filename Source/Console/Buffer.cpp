@@ -8,6 +8,25 @@
 
 namespace con {
 
+namespace {
+
+// By value: std::clamp takes its bounds by reference, which in the sanitizer
+// builds gives every call a guarded stack frame, and a screen sets the cursor
+// a few dozen times.
+int within(int value, int last)
+{
+    return value < 0 ? 0 : value > last ? last : value;
+}
+
+// The characters write() hands to put(); every one of them lies below the
+// space, so one comparison clears almost every character.
+bool is_control(char ch)
+{
+    return static_cast<unsigned char>(ch) < ' ' && (ch == '\n' || ch == '\t' || ch == '\b');
+}
+
+} // namespace
+
 Buffer::Buffer() = default;
 
 void Buffer::clear()
@@ -28,20 +47,9 @@ void Buffer::clear()
 
 void Buffer::set_cursor(int x, int y)
 {
-    x_ = std::clamp(x, 0, Width - 1);
-    y_ = std::clamp(y, 0, Height - 1);
+    x_ = within(x, Width - 1);
+    y_ = within(y, Height - 1);
 }
-
-namespace {
-
-// The characters write() hands to put(); every one of them lies below the
-// space, so one comparison clears almost every character.
-bool is_control(char ch)
-{
-    return static_cast<unsigned char>(ch) < ' ' && (ch == '\n' || ch == '\t' || ch == '\b');
-}
-
-} // namespace
 
 void Buffer::write(std::string_view text)
 {

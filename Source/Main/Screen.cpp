@@ -50,7 +50,8 @@ con::Buffer& back()
 // item's kind, which holds through the following space and gives way to grey
 // at the next visible character. Hands each piece to show in its attribute:
 // the text between two item words goes as one piece where its attribute holds,
-// as this runs for every item on every screen.
+// as this runs for every item on every screen. The pieces are viewed in place:
+// substr() is a checked call in the sanitizer builds.
 template <class Show>
 void lay_out(const std::string& text, Show show)
 {
@@ -82,14 +83,14 @@ void lay_out(const std::string& text, Show show)
         // and any other character turns it grey. So after at most one
         // character everything up to the next capital is grey.
         if (end > at || text[at] == ' ') {
-            show(std::string_view(text).substr(at, 1), attribute);
+            show(std::string_view(&text[at], 1), attribute);
             ++at;
             continue;
         }
         attribute = 2;
         while (end < size && !is_capital(text[end]))
             ++end;
-        show(std::string_view(text).substr(at, end - at), attribute);
+        show(std::string_view(&text[at], end - at), attribute);
         at = end;
     }
 }
@@ -201,7 +202,7 @@ void write_capitalised(con::Buffer& b, std::string_view word)
     if (word.empty())
         return;
     b.put(static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
-    b.write(word.substr(1));
+    b.write(std::string_view(word.data() + 1, word.size() - 1));
 }
 
 template <class Put>
