@@ -116,13 +116,13 @@ bool Item::present() const
 bool Item::sentence() const
 {
     ENSURE(Desc.second < Desc.first.size());
-    // More than two spaces: the third one settles it. Counted in one pass, as
-    // a search per space costs more than the few characters it skips.
-    int spaces = 0;
-    for (const char c : Desc.first[Desc.second])
-        if (c == ' ' && ++spaces == 3)
-            return true;
-    return false;
+    const string& t = Desc.first[Desc.second];
+    // More than two spaces: the third one found settles it.
+    size_t at = 0;
+    for (int spaces = 0; spaces < 3; ++spaces, ++at)
+        if ((at = t.find(' ', at)) == string::npos)
+            return false;
+    return true;
 }
 
 bool Item::nameless() const
