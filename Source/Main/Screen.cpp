@@ -5,6 +5,7 @@
 // kept from call to call keep only their storage, as under the sanitizers every
 // new text of any length costs far more than the writing it serves.
 #include <cctype>
+#include <charconv>
 #include <string_view>
 
 #include "Check.h"
@@ -254,6 +255,31 @@ bool list_items(bool sentences, std::string& list)
     return list.size() != start;
 }
 
+// "{name} {part}/{whole}", the name given with its space.
+template <class Put>
+void count_pieces(std::string_view name, uint32_t part, uint32_t whole, Put put)
+{
+    char digits[10];
+    char* const end = digits + sizeof digits;
+    put(name);
+    put(std::string_view(digits, std::to_chars(digits, end, part).ptr - digits));
+    put("/");
+    put(std::string_view(digits, std::to_chars(digits, end, whole).ptr - digits));
+}
+
+template <class Put>
+void weight_pieces(Put put)
+{
+    count_pieces("Weight ", player.load, static_cast<uint32_t>(player.noun.size()), put);
+}
+
+template <class Put>
+void relic_pieces(Put put)
+{
+    const Player::Relics n = player.relic_counts();
+    count_pieces("Relics ", n.home, n.total, put);
+}
+
 } // namespace
 
 std::string area_name()
@@ -270,13 +296,16 @@ std::string room_heading()
 
 std::string weight_count()
 {
-    return "Weight " + std::to_string(player.load) + "/" + std::to_string(player.noun.size());
+    std::string count;
+    weight_pieces([&count](std::string_view piece) { count += piece; });
+    return count;
 }
 
 std::string relic_count()
 {
-    const Player::Relics n = player.relic_counts();
-    return "Relics " + std::to_string(n.home) + "/" + std::to_string(n.total);
+    std::string count;
+    relic_pieces([&count](std::string_view piece) { count += piece; });
+    return count;
 }
 
 std::string exit_list(bool commas)
@@ -352,9 +381,10 @@ void status_panel()
 
     b.set_attribute(3);
     b.write(" ");
-    b.write(weight_count());
+    const auto write = [&b](std::string_view piece) { b.write(piece); };
+    weight_pieces(write);
     b.write("\t\t ");
-    b.write(relic_count());
+    relic_pieces(write);
 
     b.set_attribute(2);
     static std::string entry; // kept, so that its storage is reused
