@@ -121,6 +121,7 @@ struct Item {
     // Queries.
     string name(bool capital = false) const;
     string text(bool status = false) const;
+    void add_text(string& out) const; // text(true) added to the end of out
     bool present() const;
     bool sentence() const;
     bool nameless() const;

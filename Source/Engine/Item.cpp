@@ -86,24 +86,29 @@ string Item::name(bool capital) const
 string Item::text(bool status) const
 {
     ENSURE(Desc.second < Desc.first.size());
-    // Built in place, in one text: the status panel and the item lists ask
-    // for every item they show on every screen.
-    string t = Desc.first[Desc.second];
     if (!status)
-        return t;
+        return Desc.first[Desc.second];
+    string t;
+    add_text(t);
+    return t;
+}
+
+void Item::add_text(string& out) const
+{
+    ENSURE(Desc.second < Desc.first.size());
+    out += Desc.first[Desc.second];
     if (Equip != 0 && on) {
-        t += Equip == 1 ? ": lit" : ": worn";
-        return t;
+        out += Equip == 1 ? ": lit" : ": worn";
+        return;
     }
     bool first = true;
     for (const auto& [part, in] : Part.first) {
         if (!in)
             continue;
-        t += first ? ": " : ", ";
-        t += part->name();
+        out += first ? ": " : ", ";
+        out += part->name();
         first = false;
     }
-    return t;
 }
 
 bool Item::present() const
