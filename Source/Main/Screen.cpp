@@ -27,11 +27,15 @@ std::string capitalised(std::string text)
     return text;
 }
 
-std::string upper(std::string text)
+// The word in capitals, in storage kept from call to call (so good until the
+// next call).
+const std::string& upper(const std::string& word)
 {
-    for (char& c : text)
+    static std::string raised;
+    raised = word;
+    for (char& c : raised)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return raised;
 }
 
 bool is_capital(char c)
@@ -242,12 +246,12 @@ bool list_items(bool sentences, std::string& list)
             continue;
         if (sentences) {
             list += " ";
-            list += i.text(true);
+            i.add_text(list);
             list += ".\n";
         } else {
             if (list.size() != start)
                 list += ", ";
-            list += i.text(true);
+            i.add_text(list);
         }
     }
     if (!sentences && list.size() != start)
@@ -331,10 +335,12 @@ void main_screen()
     // The search is case-sensitive, so "N " cannot match inside "New".
     b.set_attribute(35);
     const Room& r = here();
+    static std::string label; // kept, so that its storage is reused
     for (uint32_t d = 0; d < Exit_End; ++d) {
         if (r.exit[d] == Room_End)
             continue;
-        std::string label = upper(act[Go].Word[d]) + " ";
+        label = upper(act[Go].Word[d]);
+        label += ' ';
         b.set_cursor(static_cast<int>(menu.find(label)), 0);
         b.write(label);
     }
@@ -393,7 +399,8 @@ void status_panel()
         if (i.loc != Carried || slot == 6)
             continue;
         b.set_cursor(slot < 3 ? 1 : 25, 18 + slot % 3);
-        entry = i.text(true);
+        entry.clear();
+        i.add_text(entry);
         raise_first(entry);
         entry += ' ';
         write_coloured(entry);
