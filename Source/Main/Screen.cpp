@@ -142,34 +142,42 @@ namespace {
 // A text with a line break was laid out by its author and is left alone.
 // Otherwise every screen line starts with a space and holds at most 79
 // characters, breaking before the space between two words. The lead goes in
-// front of the text (it holds no line break). The result lives in storage kept
-// from call to call, so that it is reused: every screen wraps two or three
-// texts.
-const std::string& wrapped(std::string_view lead, const std::string& text)
+// front of the text (it holds no line break). Hands the wrapped text to put
+// piece by piece: every screen wraps two or three texts.
+template <class Put>
+void wrap_pieces(std::string_view lead, const std::string& text, Put put)
 {
-    static std::string spaced, out;
     if (text.find('\n') != std::string::npos) {
-        out.assign(lead);
-        out += text;
-        return out;
+        put(lead);
+        put(text);
+        return;
     }
+    // Kept from call to call, so that its storage is reused.
+    static std::string spaced;
     spaced.assign(1, ' ');
     spaced += lead;
     spaced += text;
-    out.clear();
-    out.reserve(spaced.size() + spaced.size() / 64 + 1);
+    const std::string_view all = spaced;
     // i counts in the text with its breaks inserted, as the breaks go in.
     size_t from = 0, breaks = 0;
     for (size_t i = 79; i < spaced.size() + breaks; i += 80) {
         size_t at = i - breaks;
         if (spaced[at] != ' ')
             at = spaced.rfind(' ', at); // found: the text starts with a space
-        out.append(spaced, from, at - from);
-        out += '\n';
+        put(std::string_view(all.data() + from, at - from));
+        put("\n");
         from = at;
         i = at + breaks++;
     }
-    out.append(spaced, from, std::string::npos);
+    put(std::string_view(all.data() + from, all.size() - from));
+}
+
+// The wrapped text, in storage kept from call to call.
+const std::string& wrapped(std::string_view lead, const std::string& text)
+{
+    static std::string out;
+    out.clear();
+    wrap_pieces(lead, text, [](std::string_view piece) { out += piece; });
     return out;
 }
 
@@ -347,7 +355,8 @@ void main_screen()
 
     b.set_attribute(1);
     b.set_cursor(0, 1);
-    b.write(wrapped("", player.line));
+    const auto write = [&b](std::string_view piece) { b.write(piece); };
+    wrap_pieces("", player.line, write);
     end_line();
     b.write("\n");
 
@@ -356,9 +365,9 @@ void main_screen()
     write_capitalised(b, r.Area->Word);
     b.write(" ");
     b.set_attribute(2);
-    heading_pieces([&b](std::string_view piece) { b.write(piece); });
+    heading_pieces(write);
     b.write("\n");
-    b.write(wrapped("You're ", r.Desc[0]));
+    wrap_pieces("You're ", r.Desc[0], write);
     end_line();
 
     // Kept from screen to screen, so that their storage is reused.
