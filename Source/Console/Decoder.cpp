@@ -70,8 +70,23 @@ bool parse_sgr_mouse(std::string_view params, int (&value)[3])
 
 void Decoder::feed(std::string_view bytes, std::vector<Event>& out)
 {
-    for (char byte : bytes)
-        feed(static_cast<uint8_t>(byte), out);
+    // The two long runs, typed keys and a sequence's parameters, are read in
+    // loops of their own that test only what can end the run; every other
+    // byte goes one at a time.
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        if (state_ == State::Ground) {
+            for (; at != end && static_cast<uint8_t>(*at) != Esc; ++at)
+                key(own_key[static_cast<uint8_t>(*at)], out);
+        } else if (state_ == State::Csi || state_ == State::Ss3) {
+            for (; at != end && in_sequence(static_cast<uint8_t>(*at)); ++at)
+                if (params_size_ < Params_Kept)
+                    params_[params_size_++] = *at;
+        }
+        if (at != end)
+            feed(static_cast<uint8_t>(*at++), out);
+    }
 }
 
 void Decoder::feed(uint8_t byte, std::vector<Event>& out)
