@@ -157,19 +157,18 @@ void wrap_pieces(std::string_view lead, const std::string& text, Put put)
     spaced.assign(1, ' ');
     spaced += lead;
     spaced += text;
-    const std::string_view all = spaced;
     // i counts in the text with its breaks inserted, as the breaks go in.
     size_t from = 0, breaks = 0;
     for (size_t i = 79; i < spaced.size() + breaks; i += 80) {
         size_t at = i - breaks;
         if (spaced[at] != ' ')
             at = spaced.rfind(' ', at); // found: the text starts with a space
-        put(std::string_view(all.data() + from, at - from));
+        put(std::string_view(spaced.data() + from, at - from));
         put("\n");
         from = at;
         i = at + breaks++;
     }
-    put(std::string_view(all.data() + from, all.size() - from));
+    put(std::string_view(spaced.data() + from, spaced.size() - from));
 }
 
 // The wrapped text, in storage kept from call to call.
