@@ -80,6 +80,11 @@ void lay_out(const std::string& text, Show show)
                 attribute = static_cast<uint8_t>(named->type());
             if (at == 0)
                 word[0] = text[0];
+            // The space after it, in the same attribute, goes with it.
+            if (end < size && text[end] == ' ') {
+                word += ' ';
+                ++end;
+            }
             show(std::string_view(word), attribute);
             at = end;
             continue;
