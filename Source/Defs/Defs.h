@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <string_view>
 #include <vector>
 
 #include "GameConfig.h" // Item_End, Area_End, Start, Lighter_Item, Fast_Words
@@ -34,7 +35,7 @@ enum : uint32_t { Drop = 0, Fast, Game, Get, Go, Info, Pray, Apply, Combine };
 extern const std::array<string, Exit_End> exit_name;
 
 // Splits on one separator character, keeping the non-empty pieces in order.
-std::vector<string> split(const string& text, char separator = ' ');
+std::vector<string> split(std::string_view text, char separator = ' ');
 
 struct Item;
 struct Player;
@@ -45,7 +46,7 @@ struct Act {
     std::vector<string> Word;
 
     Act() = default;
-    Act(const string& words, Handler handler);
+    Act(std::string_view words, Handler handler);
 
     // Field by field; whole tables compare alike only if every record does.
     bool operator==(const Act&) const = default;
@@ -57,7 +58,7 @@ struct Area {
     string Word;
 
     Area() = default;
-    Area(const string& word, uint32_t node);
+    Area(std::string_view word, uint32_t node);
     bool operator==(const Area&) const = default;
 };
 
@@ -72,8 +73,8 @@ struct Room {
     uint32_t Type = Normal;
 
     Room();
-    Room(const string& name, const string& description, uint32_t area_index, Exits exits,
-         const string& arrival, uint32_t type, const string& refusal, uint32_t need_index);
+    Room(std::string_view name, std::string_view description, uint32_t area_index, Exits exits,
+         std::string_view arrival, uint32_t type, std::string_view refusal, uint32_t need_index);
     bool operator==(const Room&) const = default;
 };
 
@@ -105,18 +106,18 @@ struct Item {
     Combination Two;
 
     Item() = default;
-    Item(const string& words, const string& states, uint32_t start);
+    Item(std::string_view words, std::string_view states, uint32_t start);
     bool operator==(const Item&) const = default;
 
     // Setters, chained by the content after construction.
-    Item& SetExit(const string& Msg, const std::vector<uint32_t>& _Exit);
-    Item& SetHid(uint32_t Num, const string& Msg);
-    Item& SetLight(const string& Msg);
-    Item& SetPart(const std::vector<uint32_t>& _Part, const string& Msg);
-    Item& SetStop(const string& Msg, uint32_t Num);
-    Item& SetTwo(const string& Msg, uint32_t Num, bool hint, bool solo, bool keep);
-    Item& SetUse(const string& Msg, bool flag);
-    Item& SetWear(const string& Msg);
+    Item& SetExit(std::string_view Msg, const std::vector<uint32_t>& _Exit);
+    Item& SetHid(uint32_t Num, std::string_view Msg);
+    Item& SetLight(std::string_view Msg);
+    Item& SetPart(const std::vector<uint32_t>& _Part, std::string_view Msg);
+    Item& SetStop(std::string_view Msg, uint32_t Num);
+    Item& SetTwo(std::string_view Msg, uint32_t Num, bool hint, bool solo, bool keep);
+    Item& SetUse(std::string_view Msg, bool flag);
+    Item& SetWear(std::string_view Msg);
 
     // Queries.
     string name(bool capital = false) const;

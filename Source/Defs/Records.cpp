@@ -19,7 +19,7 @@ const std::array<string, Exit_End> exit_name = {
     "north-west", "south-east", "south-west", "up", "down",
 };
 
-std::vector<string> split(const string& text, char separator)
+std::vector<string> split(std::string_view text, char separator)
 {
     std::vector<string> pieces;
     // At most one piece more than there are separators: one allocation.
@@ -41,13 +41,13 @@ Room& here()
     return room[player.loc];
 }
 
-Act::Act(const string& words, Handler handler) : Ptr(handler), Word(split(words))
+Act::Act(std::string_view words, Handler handler) : Ptr(handler), Word(split(words))
 {
     ENSURE(Ptr);
     ++data;
 }
 
-Area::Area(const string& word, uint32_t node) : Node(node), Word(word)
+Area::Area(std::string_view word, uint32_t node) : Node(node), Word(word)
 {
     ENSURE(Node < Room_End);
     ENSURE(Word != "" && Word.size() <= 9 && Word.find (' ') == string::npos);
@@ -59,9 +59,10 @@ Room::Room()
     exit.fill(Room_End);
 }
 
-Room::Room(const string& name, const string& description, uint32_t area_index, Exits exits,
-           const string& arrival, uint32_t type, const string& refusal, uint32_t need_index)
-    : Area(&area[area_index]), Desc{description, name}, Note{refusal, arrival}, Type(type)
+Room::Room(std::string_view name, std::string_view description, uint32_t area_index, Exits exits,
+           std::string_view arrival, uint32_t type, std::string_view refusal, uint32_t need_index)
+    : Area(&area[area_index]), Desc{string(description), string(name)}, Note{string(refusal), string(arrival)},
+      Type(type)
 {
     exit.fill(Room_End);
     for (const auto& i : exits) {
@@ -76,7 +77,7 @@ Room::Room(const string& name, const string& description, uint32_t area_index, E
     ++data;
 }
 
-Item::Item(const string& words, const string& states, uint32_t start)
+Item::Item(std::string_view words, std::string_view states, uint32_t start)
 {
     Word.first = split(words);
     Desc.first = split(states, '_');

@@ -7,30 +7,36 @@
 
 #include "Check.h"
 
-Item& Item::SetExit(const string& Msg, const std::vector<uint32_t>& _Exit)
+Item& Item::SetExit(std::string_view Msg, const std::vector<uint32_t>& _Exit)
 {
     ENSURE((Exit.second = Msg) != "");
     ENSURE((Exit.first = _Exit) .size());
     return *this;
 }
 
-Item& Item::SetHid(uint32_t Num, const string& Msg)
+Item& Item::SetHid(uint32_t Num, std::string_view Msg)
 {
     ENSURE(Num < Item_End);
     Hid.first = &item[Num];
-    Hid.second = Msg != "" ? Msg : "Checking the " + name() + " reveals something.";
+    if (Msg != "")
+        Hid.second = Msg;
+    else
+        Hid.second = "Checking the " + name() + " reveals something.";
     return *this;
 }
 
-Item& Item::SetLight(const string& Msg)
+Item& Item::SetLight(std::string_view Msg)
 {
     Lighter = &item[Lighter_Item];
-    EquipMsg = Msg != "" ? Msg : "A glowing light is cast by the " + name() + ".";
+    if (Msg != "")
+        EquipMsg = Msg;
+    else
+        EquipMsg = "A glowing light is cast by the " + name() + ".";
     Equip = 1;
     return *this;
 }
 
-Item& Item::SetPart(const std::vector<uint32_t>& _Part, const string& Msg)
+Item& Item::SetPart(const std::vector<uint32_t>& _Part, std::string_view Msg)
 {
     ENSURE(_Part.size());
     Part.second = Msg;
@@ -41,15 +47,18 @@ Item& Item::SetPart(const std::vector<uint32_t>& _Part, const string& Msg)
     return *this;
 }
 
-Item& Item::SetStop(const string& Msg, uint32_t Num)
+Item& Item::SetStop(std::string_view Msg, uint32_t Num)
 {
     if (Num < Item_End)
         Stop.first = &item[Num];
-    Stop.second = Msg != "" ? Msg : name(true) + ": use right container.";
+    if (Msg != "")
+        Stop.second = Msg;
+    else
+        Stop.second = name(true) + ": use right container.";
     return *this;
 }
 
-Item& Item::SetTwo(const string& Msg, uint32_t Num, bool hint, bool solo, bool keep)
+Item& Item::SetTwo(std::string_view Msg, uint32_t Num, bool hint, bool solo, bool keep)
 {
     ENSURE((Two.Msg = Msg) != "");
     ENSURE(Num < Item_End);
@@ -60,16 +69,17 @@ Item& Item::SetTwo(const string& Msg, uint32_t Num, bool hint, bool solo, bool k
     return *this;
 }
 
-Item& Item::SetUse(const string& Msg, bool flag)
+Item& Item::SetUse(std::string_view Msg, bool flag)
 {
     ENSURE((Use.second = Msg) != "");
     Use.first = flag;
     return *this;
 }
 
-Item& Item::SetWear(const string& Msg)
+Item& Item::SetWear(std::string_view Msg)
 {
-    EquipMsg = "The " + name() + " can be worn. " + Msg;
+    EquipMsg = "The " + name() + " can be worn. ";
+    EquipMsg += Msg;
     Equip = 2;
     return *this;
 }
