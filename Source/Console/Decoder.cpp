@@ -81,8 +81,7 @@ void Decoder::feed(std::string_view bytes, std::vector<Event>& out)
                 key(own_key[static_cast<uint8_t>(*at)], out);
         } else if (state_ == State::Csi || state_ == State::Ss3) {
             for (; at != end && in_sequence(static_cast<uint8_t>(*at)); ++at)
-                if (params_size_ < Params_Kept)
-                    params_[params_size_++] = *at;
+                keep(*at);
         }
         if (at != end)
             feed(static_cast<uint8_t>(*at++), out);
@@ -146,8 +145,7 @@ void Decoder::sequence_byte(uint8_t byte, std::vector<Event>& out)
     case State::Ss3:
         // The usual byte first: none of these is '['.
         if (in_sequence(byte)) {
-            if (params_size_ < Params_Kept)
-                params_[params_size_++] = static_cast<char>(byte);
+            keep(static_cast<char>(byte));
             return;
         }
         if (state_ == State::Csi && byte == '[' && params_size_ == 0) {

@@ -44,6 +44,12 @@ private:
     void sequence_byte(uint8_t byte, std::vector<Event>& out);
     void finish_csi(uint8_t final, std::vector<Event>& out);
     void mouse(int code, int column, int row, bool release, std::vector<Event>& out);
+    // Keeps a parameter or intermediate byte of the open sequence while there is room.
+    void keep(char byte)
+    {
+        if (params_size_ < Params_Kept)
+            params_[params_size_++] = byte;
+    }
 
     State state_ = State::Ground;
     // The first parameter and intermediate bytes of the open sequence; longer
