@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <map>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "GameConfig.h" // Item_End, Area_End, Start, Lighter_Item, Fast_Words
