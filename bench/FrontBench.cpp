@@ -60,7 +60,7 @@ public:
         if (!encoder_)
             encoder_.emplace(colours);
         size_t bytes = encoder_->frame(screen).size();
-        if (frame == con::Frame::Complete) {
+        if (frame != con::Frame::Echo) {
             ++complete_frames;
             complete_bytes += bytes;
         } else {
@@ -211,7 +211,7 @@ void Bytes_Against_Ncurses(benchmark::State& state)
     double sums[2][3] = {}; // ours, theirs x first, redraws, echo
     size_t echoes = 0;
     for (size_t n = 0; n < screens.size(); ++n) {
-        int kind = n == 0 ? 0 : frames[n].first == con::Frame::Complete ? 1 : 2;
+        int kind = n == 0 ? 0 : frames[n].first != con::Frame::Echo ? 1 : 2;
         sums[0][kind] += double(ours[n]);
         sums[1][kind] += double(theirs[n]);
         echoes += kind == 2;

@@ -5,14 +5,16 @@
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 
 # Asyncify instruments only what may be on the stack while the page waits:
-# what calls the two waiting imports directly (the console's read and the
-# folder store) is found by the tool, and these are the functions that reach
+# what calls the waiting imports directly (the console's read, and the save's
+# read and write, which the page keeps) is found by the tool, and these are the functions that reach
 # them through a pointer (the console's virtual read, the act table, the help
 # screen hook), with everything between them and main. Instrumenting every
 # indirect call instead nearly doubles the page. At the size-optimised level
 # some of these are inlined into main and the linker warns that their names
 # matched nothing; they stay listed for the levels that keep them apart.
 set(asyncify_add "*main*,play*,loop_pass*,show_help*,read_key*,Player::parse*,Player::info*")
+
+file(GLOB page_parts CONFIGURE_DEPENDS ${web_dir}/page/*.js)
 
 function(add_web_page n)
     # The first screen as the game itself draws it: the same main and libraries
@@ -35,7 +37,7 @@ function(add_web_page n)
     add_custom_command(OUTPUT ${shell}
         COMMAND ${CMAKE_COMMAND} -DGAME=${n} -DSOURCE=${web_dir} -DFIRST=${first} -DOUTPUT=${shell}
                 -P ${web_dir}/shell.cmake
-        DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js ${web_dir}/shell.cmake ${first}
+        DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${page_parts} ${web_dir}/shell.cmake ${first}
         VERBATIM)
     add_custom_target(skarnwick${n}_shell DEPENDS ${shell})
     add_dependencies(skarnwick${n} skarnwick${n}_shell)
@@ -45,12 +47,9 @@ function(add_web_page n)
     target_link_options(skarnwick${n} PRIVATE
         -sASYNCIFY -sASYNCIFY_STACK_SIZE=16384 -sASYNCIFY_IGNORE_INDIRECT
         "-sASYNCIFY_ADD=${asyncify_add}"
-        -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web
-        # The page reads the save folder in from IndexedDB while the
-        # WebAssembly compiles, and the in-memory file system writes through
-        # the memory's views: the page makes the memory first, so that a read
-        # that finishes before the compiler does finds them there.
-        -sALLOW_MEMORY_GROWTH -sIMPORTED_MEMORY -lidbfs.js
+        -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
+        # The page judges a file offered as the save by the game's own checks.
+        -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_web_save_fits
         --shell-file ${shell})
     add_custom_command(TARGET skarnwick${n} POST_BUILD
         COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${web_dir}/pack-wasm.js $<TARGET_FILE:skarnwick${n}>

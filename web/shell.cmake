@@ -1,11 +1,17 @@
 cmake_minimum_required(VERSION 3.25)
 # Makes one game's page shell: web/shell.html with the style sheet, the page's
-# script and the game's recorded first screen written in, and the game's
-# number and save file name filled in. Run at build time as
+# script (the files of web/page joined, in the order below, into one closure)
+# and the game's recorded first screen written in, and the game's number and
+# save file name filled in. Run at build time as
 #   cmake -DGAME=1 -DSOURCE=web -DFIRST=first-screen.json -DOUTPUT=file -P shell.cmake
 file(READ ${SOURCE}/shell.html page)
 file(READ ${SOURCE}/page.css style)
-file(READ ${SOURCE}/page.js script)
+set(script "var Module = {};\n(function () {\n'use strict';\n")
+foreach(part common screen input storage start)
+    file(READ ${SOURCE}/page/${part}.js text)
+    string(APPEND script "${text}")
+endforeach()
+string(APPEND script "})();")
 file(READ ${FIRST} first)
 string(STRIP "${first}" first)
 string(REPLACE "@GAME@" "${GAME}" page "${page}")

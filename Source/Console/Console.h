@@ -91,8 +91,8 @@ constexpr uint32_t Middle_Button = 4;
 constexpr uint32_t Other_Mouse = 0x100;
 
 enum class Frame {
-    Complete, // a whole screen is now on the visible buffer (after a flip, or a help
-              // or ending screen about to wait for its key)
+    Complete, // a whole screen is now on the visible buffer (after a flip)
+    Notice,   // a whole screen that waits for any key: the help or an ending screen
     Echo,     // a typed character or its erasure was written to the visible buffer
 };
 

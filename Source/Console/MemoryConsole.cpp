@@ -64,7 +64,7 @@ void MemoryConsole::setup(const std::string& name)
 
 void MemoryConsole::present(Frame frame)
 {
-    (frame == Frame::Complete ? frames : echoes).push_back(screen);
+    (frame == Frame::Echo ? echoes : frames).push_back(screen);
 }
 
 Event MemoryConsole::read_event()

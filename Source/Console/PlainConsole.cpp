@@ -22,7 +22,7 @@ void PlainConsole::setup(const std::string& title)
 
 void PlainConsole::present(Frame frame)
 {
-    if (frame != Frame::Complete)
+    if (frame == Frame::Echo)
         return;
     std::string text;
     for (int y = 0; y < Height; ++y)

@@ -10,8 +10,9 @@ EM_JS(void, page_setup, (const char* title, const uint8_t* palette, int colours)
     Module.page.setup(UTF8ToString(title), HEAPU8.slice(palette, palette + 3 * colours));
 });
 
-EM_JS(void, page_present, (const uint16_t* cells, int count, int x, int y, int complete), {
-    Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + count), x, y, complete !== 0);
+// `whole`: 0 for an echo, 1 for a whole screen, 2 for one that waits for any key.
+EM_JS(void, page_present, (const uint16_t* cells, int count, int x, int y, int whole), {
+    Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + count), x, y, whole !== 0, whole === 2);
 });
 
 // Fills the four ints at `out` (type, character or column, row, buttons) with
@@ -60,7 +61,8 @@ void WebConsole::present(Frame frame)
             const Cell& cell = screen.at(x, y);
             cells_[y * Width + x] = static_cast<uint16_t>(static_cast<uint8_t>(cell.ch) | cell.attr << 8);
         }
-    page_present(cells_, Width * Height, screen.cursor_x(), screen.cursor_y(), frame == Frame::Complete);
+    const int whole = frame == Frame::Echo ? 0 : frame == Frame::Complete ? 1 : 2;
+    page_present(cells_, Width * Height, screen.cursor_x(), screen.cursor_y(), whole);
 }
 
 Event WebConsole::read_event()

@@ -114,6 +114,14 @@ void store(const std::vector<uint32_t>& values)
     });
 }
 
+// The running game's saved fields, in file order: what store() lays back.
+std::vector<uint32_t> saved_values()
+{
+    std::vector<uint32_t> values;
+    walk([&](auto& field, uint64_t) -> uint32_t { return values.emplace_back(static_cast<uint32_t>(field)); });
+    return values;
+}
+
 void new_game()
 {
     // The world build leaves the opening message in player.line: that is the reply.
@@ -127,7 +135,7 @@ void save_game()
     byte_shift(bytes, true);
     player.line = save_file::write(save_folder / file, bytes)
                       ? "Your game has been saved."
-                      : "Write Error: " + file + " must have write privileges.";
+                      : save_file::write_error(file);
 }
 
 void resume_game()
@@ -223,13 +231,24 @@ bool load_text(const std::string& text)
     // The game's own rules can only judge the whole state, so store it, ask, and
     // put the running game back (its values, taken as a save writes them) if
     // the answer is no.
-    std::vector<uint32_t> running;
-    walk([&](auto& field, uint64_t) -> uint32_t { return running.emplace_back(static_cast<uint32_t>(field)); });
+    const std::vector<uint32_t> running = saved_values();
     store(*values);
     if (fixtures_in_place() && reachable_state())
         return true;
     store(running);
     return false;
+}
+
+bool save_fits(std::string bytes)
+{
+    if (bytes.size() > save_file::Largest)
+        return false;
+    byte_shift(bytes, false);
+    const std::vector<uint32_t> running = saved_values();
+    if (!load_text(bytes))
+        return false;
+    store(running);
+    return true;
 }
 
 void Player::game()

@@ -20,6 +20,10 @@ void byte_shift(std::string& text, bool adding);
 // whether it stored; a false answer has changed nothing.
 bool load_text(const std::string& text);
 
+// Whether the bytes of a save file (shifted, as on disk) would resume: the
+// same checks as resume, answered without changing the running game.
+bool save_fits(std::string bytes);
+
 // The folder the game saves in and resumes from; empty for the current folder.
 // The file keeps its name in any folder.
 extern std::filesystem::path save_folder;

@@ -1,8 +1,9 @@
 // The save file on the platform's file system: reading a save without ever
 // blocking on something that is not a file, and replacing it in one step by
 // a complete new file that is on disk before and after it takes the old one's
-// name. One source per platform (SaveFilePosix.cpp, SaveFileWindows.cpp),
-// chosen by the build; the Game act in Game.cpp knows only these functions.
+// name. One source per platform (SaveFilePosix.cpp, SaveFileWindows.cpp, and
+// SaveFileWeb.cpp in a browser, where the page keeps the saves), chosen by
+// the build; the Game act in Game.cpp knows only these functions.
 #pragma once
 
 #include <filesystem>
@@ -52,6 +53,9 @@ inline std::filesystem::path temp_beside(const std::filesystem::path& file, unsi
 // The reply to a resume that found no save, naming where the game looked:
 // the folder given, or the current folder when it is empty.
 std::string missing_reply(const std::string& file, const std::filesystem::path& folder);
+
+// The reply to a save that write() could not put in place.
+std::string write_error(const std::string& file);
 
 // Lets a write beyond the file-size limit fail as an error the save can
 // answer, instead of ending the program. Called first thing at start.

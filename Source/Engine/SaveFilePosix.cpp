@@ -12,26 +12,6 @@
 #include <chrono>
 #include <csignal>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// In a browser the folder lives in memory and IndexedDB keeps it between
-// visits, so a save is written only once it is stored there. A store that
-// fails or does not finish within ten seconds is a failed save.
-// clang-format off
-EM_ASYNC_JS(int, folder_stored, (), {
-    return await new Promise(resolve => {
-        const timer = setTimeout(() => resolve(0), 10000);
-        try {
-            FS.syncfs(false, failed => { clearTimeout(timer); resolve(failed ? 0 : 1); });
-        } catch (e) {
-            clearTimeout(timer);
-            resolve(0);
-        }
-    });
-});
-// clang-format on
-#endif
 
 namespace fs = std::filesystem;
 
@@ -187,13 +167,6 @@ bool write(const fs::path& file, const std::string& bytes)
     return sync_folder(folder_of(file));
 }
 
-// Kept apart from write(): the browser build has its own storage step here.
-#ifdef __EMSCRIPTEN__
-bool sync_folder(const fs::path&)
-{
-    return folder_stored() != 0;
-}
-#else
 bool sync_folder(const fs::path& folder)
 {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -204,17 +177,16 @@ bool sync_folder(const fs::path& folder)
     // Some file systems have no such step and say so with EINVAL.
     return sync(dir.get()) || errno == EINVAL;
 }
-#endif
 
 std::string missing_reply(const std::string& file, const fs::path& folder)
 {
-#ifdef __EMSCRIPTEN__
-    (void)folder;
-    const std::string where = "this browser's storage";
-#else
     const std::string where = folder.empty() ? "the current folder" : folder.string();
-#endif
     return "Read Error: " + file + " must be in " + where + ".";
+}
+
+std::string write_error(const std::string& file)
+{
+    return "Write Error: " + file + " must have write privileges.";
 }
 
 void keep_running_past_size_limit()

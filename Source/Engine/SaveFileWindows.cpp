@@ -144,6 +144,11 @@ std::string missing_reply(const std::string& file, const fs::path& folder)
     return "Read Error: " + file + " must be at the same level as the executable.";
 }
 
+std::string write_error(const std::string& file)
+{
+    return "Write Error: " + file + " must have write privileges.";
+}
+
 // Windows has no file-size limit signal: a write that cannot be made just fails.
 void keep_running_past_size_limit() {}
 

@@ -7,7 +7,13 @@
 
 namespace {
 
-// The help screen's last two lines tell how to run the game where it runs.
+// The help screen's last two lines tell how to run the game where it runs,
+// and the line about save file names says what is true there.
+#if defined(__EMSCRIPTEN__)
+const char* const Save_Names_Line = " Each game keeps its own save, so both can share this browser's storage.\n\n";
+#else
+const char* const Save_Names_Line = " Save file names are unique per executable so they can share the same folder.\n\n";
+#endif
 #if defined(_WIN32)
 const char* const Platform_Lines[] = {
     " Recommend launching game through a shortcut, don't launch through cmd.exe.\n",
@@ -41,7 +47,7 @@ void press_any_key()
 {
     screen().set_cursor(1, 19);
     say(3, "Press any key...");
-    console().present(con::Frame::Complete);
+    console().present(con::Frame::Notice);
     console().discard_input();
 }
 
@@ -66,7 +72,7 @@ std::vector<Styled> help_text()
         {3, "fast "},
         {2, "node.\n\n"},
         {2, " Auto-saving isn't present so save regularly, silently overwrites.\n"},
-        {2, " Save file names are unique per executable so they can share the same folder.\n\n"},
+        {2, Save_Names_Line},
         {2, Platform_Lines[0]},
         {2, Platform_Lines[1]},
     };

@@ -4,6 +4,12 @@
 // way the program leaves, the console is given back as it was found.
 #include <iostream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "Save.h"
+#endif
+
 #include "Check.h"
 #include "Engine.h"
 #include "Frontend.h"
@@ -24,6 +30,16 @@ void restore_before_report()
 }
 
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page asks this of a file offered as the save before the stored save
+// is touched. Called while the game waits, between commands; judging the file
+// leaves the running game as it was.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_save_fits(const char* bytes, int size)
+{
+    return save_fits(std::string(bytes, static_cast<size_t>(size))) ? 1 : 0;
+}
+#endif
 
 int main(int argc, char** argv)
 {

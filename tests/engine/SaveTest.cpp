@@ -20,6 +20,7 @@
 
 #include "Game1Ids.h"
 #include "Save.h"
+#include "SaveFile.h"
 #include "SaveWorld.h"
 #include "TestSupport.h"
 
@@ -260,18 +261,26 @@ TEST(ResumeFile, DamagedFilesAreRefusedAndChangeNothing)
         {"a line end after the shifted text", shifted(good) + "\n"},
         {"shifted twice", shifted(shifted(good))},
         {"the other game's new game", shifted(game2_new_save)},
+        {"far bigger than any save", shifted(good) + std::string(save_file::Largest, '7')},
     };
+    // A file offered as the save (the web page's Load save from file) is
+    // judged by the same checks as resume, and judging it changes nothing.
     for (const auto& c : cases) {
         play_route_steps(12);
         const std::string before = world_dump();
         ASSERT_NE(before, good_dump);
+        EXPECT_FALSE(save_fits(c.bytes)) << c.what;
+        EXPECT_EQ(world_dump(), before) << c.what;
         write_bytes("save.sk1", c.bytes);
         EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
         EXPECT_EQ(world_dump(), before) << c.what;
     }
 
-    // The same file undamaged does resume.
+    // The same file undamaged does resume, and fits without being resumed.
     play_route_steps(12);
+    const std::string before = world_dump();
+    EXPECT_TRUE(save_fits(shifted(good)));
+    EXPECT_EQ(world_dump(), before);
     write_bytes("save.sk1", shifted(good));
     EXPECT_EQ(run("resume"), Resumed);
     EXPECT_EQ(world_dump(), good_dump);

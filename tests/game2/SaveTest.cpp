@@ -153,11 +153,15 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
     for (const auto& c : cases) {
         play_route_steps(steps_through("get acid") + 1);
         const std::string before = world_dump();
+        EXPECT_FALSE(save_fits(c.bytes)) << c.what;
+        EXPECT_EQ(world_dump(), before) << c.what;
         write_bytes("save.sk2", c.bytes);
         EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
         EXPECT_EQ(world_dump(), before) << c.what;
     }
 
+    play_route_steps(steps_through("get acid") + 1);
+    EXPECT_TRUE(save_fits(shifted(good)));
     std::remove("save.sk2");
     const std::string before = world_dump();
     EXPECT_EQ(run("resume"), No_File);

@@ -8,6 +8,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -99,7 +100,7 @@ async function reply(page) {
 async function loadFile(page, name, bytes) {
     await page.$eval('#note', note => { note.textContent = ''; });
     await page.setInputFiles('#load-file', { name, mimeType: 'application/octet-stream', buffer: bytes });
-    await page.waitForFunction(() => /Loaded|could not/.test(document.getElementById('note').textContent));
+    await page.waitForFunction(() => /Loaded|could not|is not a saved game/.test(document.getElementById('note').textContent));
 }
 
 // Where a page is opened from: served by the test's static server, or
@@ -156,8 +157,8 @@ for (const n of [1, 2]) {
             // The bar: black labels on grey, the lit exits light grey.
             const bar = await barRuns(page);
             assert.deepEqual([...new Set(bar.map(run => run.background))], [Palette.grey]);
-            assert.ok(bar.some(run => run.text.includes('New  Save  Resume') && run.colour === Palette.black), JSON.stringify(bar));
-            assert.ok(bar.some(run => /^[NSEWUD]+ $/.test(run.text) && run.colour === Palette.light), JSON.stringify(bar));
+            assert.ok(bar.some(run => run.text === 'Resume' && run.colour === Palette.black), JSON.stringify(bar));
+            assert.ok(bar.some(run => /^[NSEWUD]+$/.test(run.text) && run.colour === Palette.light), JSON.stringify(bar));
             if (where === 'served') {
                 mkdirSync(pages, { recursive: true });
                 await page.locator('body').screenshot({ path: join(pages, `skarnwick${n}-first-screen.png`) });
@@ -263,7 +264,7 @@ for (const n of [1, 2]) {
                 IDBDatabase.prototype.transaction = () => { throw new DOMException('refused', 'QuotaExceededError'); };
             });
             await command(page, 'save');
-            assert.match(await reply(page), new RegExp(`^ Write Error: ${saveName}`));
+            assert.equal(await reply(page), ` Write Error: the browser did not store ${saveName}; kept until the page closes.`);
             await page.reload();
             await ready(page);
             await command(page, 'resume');
@@ -296,20 +297,29 @@ for (const n of [1, 2]) {
                 'empty': Buffer.alloc(0),
                 'the other game\'s save': other,
                 'far too big': Buffer.concat([bytes, Buffer.alloc(300000, 0x37)]),
+                'ten megabytes of noise': randomBytes(10 << 20),
                 'not text at all': Buffer.from([0, 255, 10, 13, 12, 27, 0xc3, 0x28]),
+                'a text file': Buffer.from('Shopping list:\nbread\nmilk\n'),
             };
+            // Each is refused before it replaces anything: the stored save
+            // stays, and resume still finds it.
             await command(page, 'score');
             const before = await rows(page);
             for (const [name, file] of Object.entries(cases)) {
                 const now = await rows(page);
                 await loadFile(page, 'whatever.bin', file);
-                // Nothing changes until resume.
+                assert.equal(await page.textContent('#note'),
+                             'whatever.bin is not a saved game of this adventure: the saved game is as it was.', name);
                 assert.deepEqual(await rows(page), now, name);
-                await command(page, 'resume');
-                const refused = await rows(page);
-                assert.equal(refused[1].trimEnd(), ` Read Error: ${saveName} is not a saved game of this adventure.`, name);
-                assert.deepEqual(refused.slice(2), before.slice(2), name);
             }
+            await command(page, early[0]);
+            await command(page, 'resume');
+            assert.equal(await reply(page), ' Your game has been resumed.');
+            assert.deepEqual((await rows(page)).slice(2), before.slice(2));
+            await page.reload();
+            await ready(page);
+            await command(page, 'resume');
+            assert.deepEqual((await rows(page)).slice(2), before.slice(2), 'the stored save after a reload');
             // A good file loaded from disk resumes, chosen or dropped on the page.
             await loadFile(page, saveName, linux);
             await command(page, 'resume');
@@ -446,7 +456,7 @@ describe('Playing with the keyboard alone', () => {
         assert.match(await page.textContent('#note'), /no saved game yet/);
         await command(page, 'n');
         assert.equal(await reply(page), ' Moved north.');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'command');
         await context.close();
     });
 });
@@ -558,7 +568,7 @@ describe('The page in the window', () => {
         const context = await browser.newContext({ viewport: { width: 1000, height: 620 } });
         const page = await open(context, server.url('skarnwick1.html'));
         let last = 0;
-        for (const [width, height] of [[400, 300], [1000, 620], [1920, 1080], [640, 1000]]) {
+        for (const [width, height] of [[800, 480], [1000, 620], [1920, 1080], [640, 1000]]) {
             await page.setViewportSize({ width, height });
             await page.waitForTimeout(50);
             const box = await page.locator('#screen').boundingBox();
@@ -596,12 +606,18 @@ describe('The help screen', () => {
         // The terminal's help screen but for its two lines about the platform,
         // which tell what is true of a page.
         const onPage = [...want[1]];
+        onPage[14] = ' Each game keeps its own save, so both can share this browser\'s storage.';
         onPage[16] = ' To quit, close the page; anything unsaved is lost.';
         onPage[17] = ' Saves stay in this browser; Download save keeps a copy as a file.';
         assert.deepEqual(trimmed(help), onPage);
         assert.ok((await page.textContent('#announce')).includes(help.find(row => row.trim()).trim()));
+        // Modifier keys alone, Tab and Shift+Tab are no keys of the game's.
+        for (const key of ['Shift', 'Control', 'Alt', 'Meta', 'CapsLock', 'Tab', 'Shift+Tab'])
+            await page.keyboard.press(key);
+        await page.waitForTimeout(100);
+        assert.deepEqual(trimmed(await rows(page)), onPage, 'help still showing');
         const before = await frames(page);
-        await page.keyboard.press('Shift');
+        await page.keyboard.press('ArrowDown');
         await framed(page, before);
         assert.deepEqual(trimmed(await rows(page)), want[2]);
         assert.deepEqual(page.errors, []);
