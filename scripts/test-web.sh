@@ -17,5 +17,5 @@ cd tests/web
 if [ "${1:-}" = bench ]; then
     node bench.mjs
 else
-    node --test pages.test.mjs
+    node --test *.test.mjs
 fi

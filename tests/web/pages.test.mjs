@@ -14,8 +14,8 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-    cells, command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, ready, root, route, rows, serve,
-    trimmed,
+    cells, command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, ready, reply, root, route, rows,
+    serve, trimmed,
 } from './support.mjs';
 
 const Palette = {
@@ -91,10 +91,6 @@ async function playAgain(page, first) {
     await ready(page);
     assert.deepEqual(trimmed(await rows(page)), first, 'a new game after play again');
     assert.deepEqual(page.errors, []);
-}
-
-async function reply(page) {
-    return (await rows(page))[1].trimEnd();
 }
 
 async function loadFile(page, name, bytes) {

@@ -55,9 +55,15 @@ export function plain(game, commands, save = null) {
 
 // A static server for the pages folder on a free port of 127.0.0.1; the
 // folder itself answers its index.html.
-export async function serve() {
+// `extra` maps further names to pages of the test's own.
+export async function serve(extra = {}) {
     const server = createServer((request, response) => {
-        let path = normalize(join(pages, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1);
+        if (Object.hasOwn(extra, name)) {
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(extra[name]);
+            return;
+        }
+        let path = normalize(join(pages, '/' + name));
         if (path === pages || path === pages + sep)
             path = join(pages, 'index.html');
         let size = -1;
@@ -76,6 +82,7 @@ export async function serve() {
     await new Promise(done => server.listen(0, '127.0.0.1', done));
     return {
         url: name => `http://127.0.0.1:${server.address().port}/${name}`,
+        origin: () => `http://127.0.0.1:${server.address().port}`,
         close: () => new Promise(done => server.close(done)),
     };
 }
@@ -152,6 +159,11 @@ export function trimmed(screenRows) {
 export async function framed(page, before) {
     await page.waitForFunction(count => Number(document.getElementById('screen').dataset.frames) > count,
                                before, { polling: 'raf', timeout: 10000 });
+}
+
+// The reply row of the screen now.
+export async function reply(page) {
+    return (await rows(page))[1].trimEnd();
 }
 
 // Types a command key by key and presses Enter; answers once its screen is drawn.
