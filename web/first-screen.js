@@ -26,6 +26,7 @@ Module.page = (function () {
             return new Promise(() => {});
         },
         discard() {},
+        narrate() {},
         ended() {},
     };
 })();

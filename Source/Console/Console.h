@@ -116,6 +116,13 @@ public:
     // Gives the device back as it was found. Safe to call more than once.
     virtual void restore() {}
 
+    // The narration channel, for devices that read the game out beside the
+    // screen (a page's live region): whether this one does, and a text to read
+    // out, lines separated by "\n". The front end builds no text for a device
+    // that does not narrate.
+    virtual bool narrates() const { return false; }
+    virtual void narrate(const std::string& /*text*/) {}
+
     // Copies back onto screen, cursor included, and presents the complete frame.
     void flip();
 };

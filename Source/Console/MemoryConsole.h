@@ -36,6 +36,10 @@ public:
     int discards = 0;
     int pauses = 0;
     int restores = 0;
+    // Whether the console narrates, off unless a test turns it on; every text
+    // handed to narrate is kept, asked for or not.
+    bool narrating = false;
+    std::vector<std::string> narrations;
 
     // Events still waiting to be read.
     size_t waiting() const { return queue_.size(); }
@@ -46,6 +50,8 @@ public:
     void discard_input() override;
     void pause() override { ++pauses; }
     void restore() override { ++restores; }
+    bool narrates() const override { return narrating; }
+    void narrate(const std::string& text) override { narrations.push_back(text); }
 
 private:
     struct Scripted {

@@ -1,6 +1,7 @@
-// The browser back end. The page (web/page.js) owns the drawing, the event
-// queue and the storage; this file only moves cells out and events in through
-// the few functions the page puts on Module.page.
+// The browser back end. The page (web/page.js) owns the drawing, the live
+// region the game's narration is read out in, the event queue and the storage;
+// this file only moves cells and narration out and events in through the few
+// functions the page puts on Module.page.
 #include "WebConsole.h"
 
 #include <emscripten.h>
@@ -32,6 +33,10 @@ EM_ASYNC_JS(void, page_wait_event, (), {
 
 EM_JS(void, page_discard, (), {
     Module.page.discard();
+});
+
+EM_JS(void, page_narrate, (const char* text), {
+    Module.page.narrate(UTF8ToString(text));
 });
 
 EM_JS(void, page_ended, (), {
@@ -86,6 +91,11 @@ Event WebConsole::read_event()
 void WebConsole::discard_input()
 {
     page_discard();
+}
+
+void WebConsole::narrate(const std::string& text)
+{
+    page_narrate(text.c_str());
 }
 
 void WebConsole::restore()

@@ -20,6 +20,9 @@ public:
     void discard_input() override;
     // The game has ended: the page offers to play again.
     void restore() override;
+    // The page reads the game's narration out in its live region.
+    bool narrates() const override { return true; }
+    void narrate(const std::string& text) override;
 
 private:
     // Each cell as its character in the low byte and its attribute in the high

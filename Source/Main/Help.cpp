@@ -1,9 +1,11 @@
 // The two full screens that replace the main screen for a moment: the help
 // screen of the "help" command and the ending screen once the game is over.
 // Both are written straight to the visible buffer and wait for a key there,
-// with menu clicks not accepted. Their texts are kept here once, for the
-// screens and for the screen-reader mode alike.
+// with menu clicks not accepted, and are read out on a console that narrates.
+// Their texts are kept here once, for the screens and for the screen-reader
+// mode alike.
 #include "Frontend.h"
+#include "Narration.h"
 
 namespace {
 
@@ -89,6 +91,8 @@ void show_help()
     for (const Styled& piece : help_text())
         say(piece.attribute, piece.text);
     press_any_key();
+    if (console().narrates())
+        narrate(Narrator::help());
     read_key(false);
 }
 
@@ -100,4 +104,6 @@ void show_ending()
     say(colour, wrap(player.line));
     say(colour, "\n\n " + ending_text());
     press_any_key();
+    if (console().narrates())
+        narrate(Narrator::ending());
 }

@@ -1,10 +1,14 @@
 // The program's one loop and its input: typed letters build the command line in
 // player.line, Enter hands it to the engine, and a menu click or a digit hands
 // over a ready-made command at once; the screen is redrawn after each command.
+// On a console that narrates, the game is also told there as the screen-reader
+// mode tells it: the opening, what each command changed, and everything again
+// for Enter on an empty line.
 #include <cctype>
 
 #include "Engine.h"
 #include "Frontend.h"
+#include "Narration.h"
 
 const std::string menu =
     " New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help ";
@@ -52,6 +56,8 @@ Key read_key(bool clicks)
 
 namespace {
 
+Narrator narrator; // what the narration has told of this game
+
 void echo(const std::string& text)
 {
     console().screen.write(text);
@@ -96,7 +102,15 @@ void loop_pass()
     Key key = read_key(true);
     if (key.kind == Key::Click || type_key(key.ch, echo)) {
         player.parse();
+        // Told from the reply before the redraw empties it; an ending tells
+        // its own on its screen.
+        const std::string told =
+            console().narrates() && player.over == 0 ? narrator.after_command() : std::string();
         redraw();
+        narrate(told);
+    } else if (key.ch == 13 && console().narrates()) {
+        // Enter on an empty line: the screen stays as it is.
+        narrate(narrator.everything());
     }
 }
 
@@ -105,7 +119,10 @@ int play(con::Console& console)
     attach(console);
     try {
         setup_console();
+        narrator = Narrator();
+        const std::string opening = console.narrates() ? narrator.opening() : std::string();
         redraw();
+        narrate(opening);
         while (player.over == 0)
             loop_pass();
         show_ending();

@@ -9,8 +9,6 @@
 // their text. Text that cannot be written ends the program, as in plain mode.
 #include "Reader.h"
 
-#include <array>
-#include <cctype>
 #include <cerrno>
 #include <istream>
 #include <ostream>
@@ -19,19 +17,13 @@
 #include "Decoder.h"
 #include "Engine.h"
 #include "Frontend.h"
+#include "Narration.h"
 #include "PlainConsole.h"
 
 namespace {
 
 std::istream* input = nullptr;
 std::ostream* output = nullptr;
-
-// What the reader has told of the game, to tell only what changes.
-struct View {
-    std::string room; // the room line and description: a new exit counts too
-    std::string items;
-    std::array<std::string, 4> status; // weight, relics, carried, unlocked
-};
 
 // Standard output that refused the text so far ends the program at once.
 void check_written()
@@ -40,79 +32,15 @@ void check_written()
         con::output_failed(player.Title[0].substr(0, player.Title[0].find(':')), errno);
 }
 
-// The lines of a text without the screen's indent; empty lines only between
-// others, where the text's author left them.
-void say(const std::string& text)
+void write(const std::string& lines)
 {
-    std::string lines;
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(at, end - at);
-        line.erase(0, line.find_first_not_of(' '));
-        line.erase(line.find_last_not_of(' ') + 1);
-        if (!line.empty() || !lines.empty())
-            lines += line + "\n";
-        at = end + 1;
-    }
-    while (lines.ends_with("\n\n"))
-        lines.pop_back();
     *output << lines;
     check_written();
 }
 
-std::string room_text()
+void say(const std::string& text)
 {
-    std::string heading = area_name() + " " + room_heading();
-    if (player.loc == here().Area->Node)
-        heading.insert(heading.find(':'), " (fast node)");
-    return heading + "\nYou're " + here().Desc[0];
-}
-
-std::string items_text()
-{
-    std::string text = uncoloured(item_list(true));
-    const std::string things = item_list(false);
-    if (!things.empty())
-        text += uncoloured("See " + things);
-    return text;
-}
-
-View current_view()
-{
-    View view;
-    view.room = room_text();
-    view.items = items_text();
-    view.status[0] = weight_count();
-    view.status[1] = relic_count();
-    std::string carried;
-    for (const Item& i : item) {
-        if (i.loc != Carried)
-            continue;
-        std::string entry = uncoloured(i.text(true));
-        entry[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(entry[0])));
-        carried += (carried.empty() ? "" : ", ") + entry;
-    }
-    view.status[2] = carried.empty() ? "Carrying nothing" : "Carrying " + carried;
-    std::string unlocked;
-    for (const Area& a : area)
-        if (a.unlocked)
-            unlocked += (unlocked.empty() ? "" : ", ") + a.Word;
-    view.status[3] = "Fast travel to " + unlocked;
-    return view;
-}
-
-// The status parts that differ from what was told, or all of them.
-void say_status(const View& now, const View* told)
-{
-    std::string line;
-    for (size_t i = 0; i < now.status.size(); ++i)
-        if (!told || now.status[i] != told->status[i])
-            line += (line.empty() ? "" : ". ") + now.status[i];
-    if (!line.empty())
-        say(line + ".");
+    write(narration_lines(text));
 }
 
 void prompt()
@@ -140,41 +68,14 @@ void wait_for_enter()
 
 void read_help()
 {
-    std::string text;
-    for (const Styled& piece : help_text())
-        text += piece.text;
-    say(text);
+    write(Narrator::help());
     wait_for_enter();
-}
-
-// After a command: what changed since the view told last. The room is told
-// again after a new game and a resume even where it is the same room.
-void tell_changes(View& told, const std::string& opening)
-{
-    const bool fresh = player.line == opening || (player.verb.first == Game && player.verb.second == 2);
-    say(player.line);
-    View now = current_view();
-    const bool moved = fresh || now.room != told.room;
-    if (moved)
-        say(now.room);
-    if ((moved || now.items != told.items) && !now.items.empty())
-        say(now.items);
-    say_status(now, &told);
-    told = now;
-}
-
-void tell_all(View& told)
-{
-    told = current_view();
-    say(told.room);
-    say(told.items);
-    say_status(told, nullptr);
 }
 
 // Runs the commands a typed line makes: each of its keys goes through the
 // typing rules, as the screen's loop would see them, and the line ends with
 // Enter. Answers whether any command ran.
-bool run_line(const std::string& typed, View& told, const std::string& opening)
+bool run_line(const std::string& typed, Narrator& narrator)
 {
     con::Decoder decoder;
     std::vector<con::Event> keys;
@@ -193,7 +94,7 @@ bool run_line(const std::string& typed, View& told, const std::string& opening)
         player.parse();
         if (player.over != 0)
             return true;
-        tell_changes(told, opening);
+        write(narrator.after_command());
         player.line.clear();
     }
     player.line.clear();
@@ -207,18 +108,15 @@ int play_reader(std::istream& in, std::ostream& out)
     input = &in;
     output = &out;
     help_screen = read_help;
-    const std::string opening = player.line; // the world build's welcome
     try {
-        View told;
-        say(player.line);
-        tell_all(told);
+        Narrator narrator;
+        write(narrator.opening());
         while (player.over == 0) {
             prompt();
-            if (!run_line(next_line(), told, opening))
-                tell_all(told);
+            if (!run_line(next_line(), narrator))
+                write(narrator.everything());
         }
-        say(player.line);
-        say(ending_text());
+        write(Narrator::ending());
         wait_for_enter();
     } catch (const Input_Ended&) {
         // End of input ends the program as the ending's Enter does, on a line
