@@ -1,4 +1,4 @@
-// The browser back end. The page (web/page.js) owns the drawing, the live
+// The browser back end. The page (web/page/) owns the drawing, the live
 // region the game's narration is read out in, the event queue and the storage;
 // this file only moves cells and narration out and events in through the few
 // functions the page puts on Module.page.

@@ -7,14 +7,14 @@
 // Run by scripts/test-web.sh (node --test pages.test.mjs in tests/web).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-    cells, command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, ready, reply, root, route, rows,
+    cells, command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, program, ready, reply, root, route, rows,
     serve, trimmed,
 } from './support.mjs';
 
@@ -427,31 +427,68 @@ describe('Endings and faults', () => {
     });
 });
 
-describe('Playing with the keyboard alone', () => {
-    test('the live region tells the reply, the room and its items; the controls are reachable and labelled', async () => {
-        const { context, page } = await game(1);
-        assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
-        await command(page, 'get crowbar');
-        const told = (await page.textContent('#announce')).split('\n');
-        assert.equal(told[0], 'Took crowbar.');
-        assert.equal(told[1], 'Start Shed: N.');
-        assert.match(told[2], /^You're inside a small tool shed/);
-        assert.ok(!told.join(' ').includes('Resume |') && !told.join(' ').includes('Weight'));
-        await command(page, 'drop');
-        assert.match(await page.textContent('#announce'), /See strong crowbar\.$/);
+// What the screen-reader mode writes for the commands, told after each:
+// the opening, then one text per command.
+function readingMode(n, commands) {
+    const run = spawnSync(program(n), ['--screen-reader'], { input: commands.map(c => c + '\n').join(''), encoding: 'latin1' });
+    return run.stdout.split('> ').map(told => told.trimEnd());
+}
 
-        for (const control of await page.$$('#controls button:not([hidden]), #controls input')) {
-            const label = await control.evaluate(c => c.textContent.trim() || c.getAttribute('aria-label'));
-            assert.ok(label, 'a control without a label');
-        }
-        // Tab leaves the game for the controls; Enter works the control; the
-        // next letter goes back to the game.
+function told(page) {
+    return page.$eval('#announce', region => region.textContent.replace(/\u00a0$/, '').trimEnd());
+}
+
+describe('Playing with the keyboard alone', () => {
+    for (const n of [1, 2]) {
+        test(`Skarnwick ${n}: the live region tells what the screen-reader mode tells, command by command`, async () => {
+            // Moves, takes, uses, a command that changes only the status, and Enter on an empty line.
+            const commands = [...route(n).slice(0, 20), ''];
+            const want = readingMode(n, commands);
+            const { context, page } = await game(n);
+            assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+            assert.equal(await told(page), want[0], 'the opening');
+            for (const [i, line] of commands.entries()) {
+                const before = await page.$eval('#announce', region => region.textContent);
+                await page.keyboard.type(line);
+                await page.keyboard.press('Enter');
+                await page.waitForFunction(was => document.getElementById('announce').textContent !== was, before);
+                assert.equal(await told(page), want[i + 1], `after ${JSON.stringify(line)}`);
+            }
+            await context.close();
+        });
+    }
+
+    test('the bar\'s labels are named controls with the lit exits marked, the line typed is the field\'s value, nothing is read twice', async () => {
+        const { context, page } = await game(1);
+        await page.keyboard.type('get cr');
+        const cdp = await context.newCDPSession(page);
+        const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+        const named = role => nodes.filter(node => !node.ignored && node.role?.value === role).map(node => node.name?.value);
+        const buttons = named('button');
+        for (const label of ['New', 'Save', 'Resume', 'Get', 'Drop', 'Score', 'Help', 'Go south', 'Go up'])
+            assert.ok(buttons.includes(label), `${label} in ${buttons}`);
+        assert.ok(buttons.includes('Go north, a way out here'), 'the lit exit marked');
+        const field = nodes.find(node => !node.ignored && node.role?.value === 'textbox');
+        assert.equal(field.name?.value, 'Command');
+        assert.equal(field.value?.value, 'get cr');
+        // The room's description is in the tree once: in the live region.
+        const description = 'small tool shed made from corrugated tin';
+        const texts = nodes.filter(node => !node.ignored && node.role?.value === 'StaticText' &&
+                                           node.name?.value.includes(description));
+        assert.equal(texts.length, 1, JSON.stringify(texts.map(t => t.name.value)));
+        for (const control of await page.$$('#controls button:not([hidden]), #controls input'))
+            assert.ok(await control.evaluate(c => c.textContent.trim() || c.getAttribute('aria-label')), 'a control without a label');
+        // Tab leaves the game for the controls and comes back; Enter works the
+        // control; the next letter goes back to the game. No focus outline on load.
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'download');
         await page.keyboard.press('Enter');
         assert.match(await page.textContent('#note'), /no saved game yet/);
-        await command(page, 'n');
-        assert.equal(await reply(page), ' Moved north.');
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'command');
+        await page.keyboard.press('Tab');
+        await command(page, 'owbar');
+        assert.equal(await reply(page), ' Took crowbar.');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'command');
         await context.close();
     });
