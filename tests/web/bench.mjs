@@ -3,7 +3,10 @@
 // the first screen is in the document, and the browser's first contentful
 // paint) against a static page holding the same first screen as text, loaded
 // alternately in one run, and to the game itself reading keys; and Enter to
-// the next frame over the whole winning route of each game.
+// the next frame over the whole winning route of each game. Then the same as
+// on a phone: a phone's viewport and touch, the CPU slowed 4x and a mobile
+// network (150 ms latency, 1.6 Mbit/s down, 750 kbit/s up), the pages sent
+// gzipped as static hosts send them.
 // Run by scripts/test-web.sh bench.
 import { readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { loadavg } from 'node:os';
@@ -32,9 +35,25 @@ function staticPage(game) {
 </body></html>`;
 }
 
-async function firstFrame(browser, url, game) {
-    const context = await browser.newContext();
+const Phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A fresh context and page, slowed as a phone is when `phone`.
+async function fresh(browser, phone) {
+    const context = await browser.newContext(phone ? Phone : {});
     const page = await context.newPage();
+    if (phone) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+            offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
+        });
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    }
+    return { context, page };
+}
+
+async function firstFrame(browser, url, game, phone) {
+    const { context, page } = await fresh(browser, phone);
     await page.goto(url);
     await page.waitForFunction(() => document.getElementById('screen').dataset.firstFrame &&
                                      performance.getEntriesByName('first-contentful-paint').length);
@@ -51,9 +70,8 @@ async function firstFrame(browser, url, game) {
 
 // Enter pressed (as the page's own key handler receives it) to the new screen
 // in the document, and to the next animation frame after it.
-async function enterTimes(browser, url, commands) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
+async function enterTimes(browser, url, commands, phone) {
+    const { context, page } = await fresh(browser, phone);
     await page.goto(url);
     await ready(page);
     const drawn = [], painted = [];
@@ -85,32 +103,38 @@ async function enterTimes(browser, url, commands) {
 }
 
 const browser = await launch();
-const server = await serve();
+const server = await serve({}, { gzip: true });
+const plainServer = await serve();
 try {
     console.log(`load average at the start: ${loadavg()[0].toFixed(1)}`);
-    console.log('| game | page raw | page gzip | first frame: page / static peer (ratio) | first contentful paint: page / static peer (ratio) | to the game reading keys | Enter to frame in document, median (max) | Enter to next animation frame, median |');
-    console.log('| --- | --- | --- | --- | --- | --- | --- | --- |');
-    for (const game of [1, 2]) {
-        const bytes = readFileSync(join(pages, `skarnwick${game}.html`));
-        const peerName = `bench-static${game}.html`;
-        writeFileSync(join(pages, peerName), staticPage(game));
-        const own = [], peer = [];
-        await firstFrame(browser, server.url(`skarnwick${game}.html`), true); // warm the browser
-        for (let i = 0; i < Loads; ++i) {
-            peer.push(await firstFrame(browser, server.url(peerName), false));
-            own.push(await firstFrame(browser, server.url(`skarnwick${game}.html`), true));
+    for (const phone of [false, true]) {
+        const at = phone ? server : plainServer;
+        console.log(phone ? '\nAs on a phone (4x slower CPU, 150 ms, 1.6 Mbit/s, gzip):' : '\nOn the desktop:');
+        console.log('| game | page raw | page gzip | first frame: page / static peer (ratio) | first contentful paint: page / static peer (ratio) | to the game reading keys | Enter to frame in document, median (max) | Enter to next animation frame, median |');
+        console.log('| --- | --- | --- | --- | --- | --- | --- | --- |');
+        for (const game of [1, 2]) {
+            const bytes = readFileSync(join(pages, `skarnwick${game}.html`));
+            const peerName = `bench-static${game}.html`;
+            writeFileSync(join(pages, peerName), staticPage(game));
+            const own = [], peer = [];
+            await firstFrame(browser, at.url(`skarnwick${game}.html`), true, phone); // warm the browser
+            for (let i = 0; i < Loads; ++i) {
+                peer.push(await firstFrame(browser, at.url(peerName), false, phone));
+                own.push(await firstFrame(browser, at.url(`skarnwick${game}.html`), true, phone));
+            }
+            rmSync(join(pages, peerName));
+            const { drawn, painted } = await enterTimes(browser, at.url(`skarnwick${game}.html`), route(game), phone);
+            const both = what => {
+                const mine = median(own.map(at => at[what])), theirs = median(peer.map(at => at[what]));
+                return `${ms(mine)} / ${ms(theirs)} (${(mine / theirs).toFixed(2)}x)`;
+            };
+            console.log(`| ${game} | ${kb(bytes.length)} | ${kb(gzipSync(bytes, { level: 9 }).length)} | ` +
+                        `${both('frame')} | ${both('paint')} | ${ms(median(own.map(at => at.ready)))} | ` +
+                        `${ms(median(drawn))} (${ms(Math.max(...drawn))}) | ${ms(median(painted))} |`);
         }
-        rmSync(join(pages, peerName));
-        const { drawn, painted } = await enterTimes(browser, server.url(`skarnwick${game}.html`), route(game));
-        const both = what => {
-            const mine = median(own.map(at => at[what])), theirs = median(peer.map(at => at[what]));
-            return `${ms(mine)} / ${ms(theirs)} (${(mine / theirs).toFixed(2)}x)`;
-        };
-        console.log(`| ${game} | ${kb(bytes.length)} | ${kb(gzipSync(bytes, { level: 9 }).length)} | ` +
-                    `${both('frame')} | ${both('paint')} | ${ms(median(own.map(at => at.ready)))} | ` +
-                    `${ms(median(drawn))} (${ms(Math.max(...drawn))}) | ${ms(median(painted))} |`);
     }
 } finally {
     await server.close();
+    await plainServer.close();
     await browser.close();
 }

@@ -8,6 +8,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 export const root = resolve(fileURLToPath(import.meta.url), '../../..');
@@ -55,8 +56,9 @@ export function plain(game, commands, save = null) {
 
 // A static server for the pages folder on a free port of 127.0.0.1; the
 // folder itself answers its index.html.
-// `extra` maps further names to pages of the test's own.
-export async function serve(extra = {}) {
+// `extra` maps further names to pages of the test's own. With `gzip`, files
+// are sent compressed to a browser that takes it, as static hosts send them.
+export async function serve(extra = {}, { gzip = false } = {}) {
     const server = createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1);
         if (Object.hasOwn(extra, name)) {
@@ -76,6 +78,12 @@ export async function serve(extra = {}) {
             return;
         }
         const type = path.endsWith('.html') ? 'text/html; charset=utf-8' : 'application/octet-stream';
+        if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+            const packed = gzipSync(readFileSync(path), { level: 9 });
+            response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': packed.length });
+            response.end(packed);
+            return;
+        }
         response.writeHead(200, { 'Content-Type': type, 'Content-Length': size });
         createReadStream(path).pipe(response);
     });
