@@ -40,6 +40,47 @@ std::string size_request(int columns, int rows)
     return "\x1b[8;" + std::to_string(rows) + ';' + std::to_string(columns) + 't';
 }
 
+} // namespace
+
+std::string take_sequence(const Abilities& abilities, const std::string& title, int columns, int rows)
+{
+    std::string bytes;
+    if (abilities.alternate_screen)
+        bytes += "\x1b[?1049h";
+    if (abilities.title)
+        bytes += "\x1b[22;0t\x1b]0;" + title + "\x07";
+    if (columns > 0)
+        bytes += size_request(columns, rows);
+    if (abilities.mouse)
+        bytes += Mouse_On;
+    if (abilities.cursor_shown)
+        bytes += "\x1b[?25h";
+    return bytes;
+}
+
+// CAN first: should a frame have been cut short, it ends the open sequence.
+// Where the game's picture would stay on the shell's screen, it is cleared in
+// the terminal's own colours, the cursor at the top.
+std::string give_back_sequence(const Abilities& abilities, int columns, int rows)
+{
+    std::string bytes = "\x18\x1b[0m";
+    if (abilities.mouse)
+        bytes += Mouse_Off;
+    if (abilities.cursor_shown)
+        bytes += "\x1b[?25h";
+    if (abilities.clear_at_exit)
+        bytes += "\x1b[H\x1b[2J";
+    if (abilities.alternate_screen)
+        bytes += "\x1b[?1049l";
+    if (abilities.title)
+        bytes += "\x1b[23;0t";
+    if (columns > 0)
+        bytes += size_request(columns, rows);
+    return bytes;
+}
+
+namespace {
+
 // Giving the terminal back from a handler may not wait on a terminal that reads
 // nothing: a few short chances to take the bytes, then the modes regardless.
 constexpr int Give_Back_Tries = 4;
@@ -306,43 +347,14 @@ void TerminalConsole::enter()
     send(enter_bytes());
 }
 
-// Alternate screen, title pushed and set, a larger window asked for, mouse
-// reports, cursor shown: each where the terminal has it.
 std::string TerminalConsole::enter_bytes() const
 {
-    std::string bytes;
-    if (abilities_.alternate_screen)
-        bytes += "\x1b[?1049h";
-    if (abilities_.title)
-        bytes += "\x1b[22;0t\x1b]0;" + title_ + "\x07";
-    if (asked_columns_ > 0)
-        bytes += size_request(asked_columns_, asked_rows_);
-    if (abilities_.mouse)
-        bytes += Mouse_On;
-    if (abilities_.cursor_shown)
-        bytes += "\x1b[?25h";
-    return bytes;
+    return take_sequence(abilities_, title_, asked_columns_, asked_rows_);
 }
 
-// CAN first: should a frame have been cut short, it ends the open sequence.
-// Where the game's picture would stay on the shell's screen, it is cleared in
-// the terminal's own colours, the cursor at the top.
 std::string TerminalConsole::leave_bytes(bool for_good) const
 {
-    std::string bytes = "\x18\x1b[0m";
-    if (abilities_.mouse)
-        bytes += Mouse_Off;
-    if (abilities_.cursor_shown)
-        bytes += "\x1b[?25h";
-    if (abilities_.clear_at_exit)
-        bytes += "\x1b[H\x1b[2J";
-    if (abilities_.alternate_screen)
-        bytes += "\x1b[?1049l";
-    if (abilities_.title)
-        bytes += "\x1b[23;0t";
-    if (for_good && asked_columns_ > 0)
-        bytes += size_request(found_columns_, found_rows_);
-    return bytes;
+    return give_back_sequence(abilities_, for_good && asked_columns_ > 0 ? found_columns_ : 0, found_rows_);
 }
 
 // The handlers still see the terminal as raw until its modes are back: a quit

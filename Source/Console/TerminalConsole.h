@@ -22,6 +22,14 @@ namespace con {
 // file). Async-signal-safe: also a handler of its own.
 [[noreturn]] void end_by_signal(int sig);
 
+// The bytes that take the terminal: alternate screen, title pushed and set, a
+// size asked of a smaller window (columns 0: none), mouse reports, the cursor
+// shown, each where the terminal has it.
+std::string take_sequence(const Abilities& abilities, const std::string& title, int columns, int rows);
+// And that give it back: all of that undone, the screen cleared where the
+// game's picture would stay, the size found put back (columns 0: none asked).
+std::string give_back_sequence(const Abilities& abilities, int columns, int rows);
+
 class TerminalConsole : public Console {
 public:
     TerminalConsole(int in, int out, const Abilities& abilities);

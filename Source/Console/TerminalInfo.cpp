@@ -367,8 +367,11 @@ Abilities abilities_for(const Terminal_Environment& environment, const Terminfo*
         abilities.draws = entry->has(cap::Cursor_Address) &&
                           (entry->has(cap::Clear_Screen) || entry->has(cap::Clr_Eos));
         abilities.colours = entry_colours(*entry, environment.colorterm);
+        // Without colours the only background an erase needs is the
+        // terminal's own.
         abilities.erase_paints = entry->has(cap::Clr_Eol) &&
-                                 (set(environment.tmux) || entry->flag(cap::Back_Color_Erase));
+                                 (abilities.colours == Colours::Mono || set(environment.tmux) ||
+                                  entry->flag(cap::Back_Color_Erase));
         abilities.moves.column = entry->has(cap::Column_Address);
         abilities.moves.row = entry->has(cap::Row_Address);
         abilities.moves.steps = entry->has(cap::Parm_Right_Cursor) && entry->has(cap::Parm_Left_Cursor) &&

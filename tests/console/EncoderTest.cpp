@@ -214,7 +214,7 @@ struct ColourCase {
 // and 24-bit colour uses them where they hold the colour exactly; the basic
 // ones keep each colour's hue so the kinds stay apart, never bright black,
 // the bright ones bold with 8 colours; without colours what is lit is bold.
-// (Their contrast on each palette: TerminalColoursTest.)
+// (Their contrast on each palette: ContrastTest.)
 TEST(Encoder, PaletteInEachColourMode)
 {
     const ColourCase cases[] = {
