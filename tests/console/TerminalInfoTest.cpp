@@ -44,6 +44,17 @@ foot|foot (abridged),
 	use=xterm-kitty,
 )";
 
+// What the game makes of a terminal, from the system's entries and then a
+// folder of the test's own.
+Abilities abilities_of(const Terminal_Environment& environment, const std::string& extra = "")
+{
+    std::vector<std::string> folders = terminfo_folders(nullptr, nullptr, nullptr);
+    if (!extra.empty())
+        folders.push_back(extra);
+    std::optional<Terminfo> entry = load_terminfo(environment.term, folders);
+    return abilities_for(environment, entry ? &*entry : nullptr);
+}
+
 // A folder of compiled entries made for one test.
 class Entries : public ::testing::Test {
 protected:
@@ -242,22 +253,13 @@ const Terminal_Type terminal_types[] = {
     {"../../../../tmp/xterm", Colours::Basic, true, false, true, true, true, true},
 };
 
-class Terminal_Types : public Entries, public ::testing::WithParamInterface<Terminal_Type> {
-protected:
-    Abilities abilities(const Terminal_Environment& environment)
-    {
-        std::vector<std::string> folders = terminfo_folders(nullptr, nullptr, nullptr);
-        folders.push_back(folder);
-        std::optional<Terminfo> entry = load_terminfo(environment.term, folders);
-        return abilities_for(environment, entry ? &*entry : nullptr);
-    }
-};
+class Terminal_Types : public Entries, public ::testing::WithParamInterface<Terminal_Type> {};
 
 TEST_P(Terminal_Types, SendsOnlyWhatTheEntryHas)
 {
     ASSERT_TRUE(compile(Extra_Entries));
     const Terminal_Type& type = GetParam();
-    Abilities got = abilities({type.term});
+    Abilities got = abilities_of({type.term}, folder);
     EXPECT_TRUE(got.draws);
     EXPECT_EQ(got.colours, type.colours);
     EXPECT_EQ(got.alternate_screen, type.alternate_screen);
@@ -295,11 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Each, Terminal_Types, ::testing::ValuesIn(terminal_type
 TEST_F(Entries, SequencesOfEachKind)
 {
     ASSERT_TRUE(compile(Extra_Entries));
-    auto of = [this](const char* term) {
-        std::vector<std::string> folders = terminfo_folders(nullptr, nullptr, nullptr);
-        std::optional<Terminfo> entry = load_terminfo(term, folders);
-        return abilities_for({term}, entry ? &*entry : nullptr);
-    };
+    auto of = [this](const char* term) { return abilities_of({term}, folder); };
     const std::string mouse_on = "\x1b[?1000h\x1b[?1002h\x1b[?1006h", mouse_off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
     struct Kind {
         const char* term;
@@ -327,12 +325,9 @@ TEST_F(Entries, SequencesOfEachKind)
 }
 
 // The variables beside TERM: COLORTERM, and being inside tmux or GNU screen.
-TEST_F(Entries, EnvironmentAddsToTheEntry)
+TEST(Terminfo, EnvironmentAddsToTheEntry)
 {
-    auto of = [](const Terminal_Environment& environment) {
-        std::optional<Terminfo> entry = load_terminfo(environment.term, terminfo_folders(nullptr, nullptr, nullptr));
-        return abilities_for(environment, entry ? &*entry : nullptr);
-    };
+    auto of = [](const Terminal_Environment& environment) { return abilities_of(environment); };
     EXPECT_EQ(of({"xterm", "truecolor"}).colours, Colours::Direct);
     EXPECT_EQ(of({"xterm-256color", "24bit"}).colours, Colours::Direct);
     EXPECT_EQ(of({"vt100", "truecolor"}).colours, Colours::Mono); // the entry has no colours at all
