@@ -6,8 +6,9 @@
 //
 // What the terminal is trusted to do: only the sequences every supported
 // terminal (xterm, VTE, Konsole, tmux, screen, Windows Terminal, the Linux
-// console) has - CUP, CUU/CUD/CUF/CUB, CHA, VPA, CR, BS, LF at column 0, EL,
-// ED and SGR colours. After the last column of a terminal exactly 80 wide the
+// console) has - CUP, CR, BS, LF at column 0, ED and SGR colours, bold and
+// reverse video - and CUU/CUD/CUF/CUB, CHA, VPA and EL where its entry has
+// them. After the last column of a terminal exactly 80 wide the
 // cursor's column is not trusted (terminals differ about the pending wrap),
 // and an erase is used only where it paints the right background: with
 // background colour erase, and in the game's background colour wherever the
