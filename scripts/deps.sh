@@ -17,7 +17,7 @@ install_missing() {
 # What building and playing needs.
 BUILD_PACKAGES=(cmake ninja-build g++ make)
 # What the whole test suite needs in addition.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev ncurses-term pkg-config tmux python3 strace)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev ncurses-term ncurses-bin pkg-config tmux screen python3 strace)
 # What building and testing the web pages needs in addition.
 WEB_PACKAGES=(emscripten chromium nodejs)
 # Some builds of nodejs bring npm with them and conflict with Debian's package.

@@ -6,8 +6,9 @@
 //
 // What the terminal is trusted to do: only the sequences every supported
 // terminal (xterm, VTE, Konsole, tmux, screen, Windows Terminal, the Linux
-// console) has - CUP, CUU/CUD/CUF/CUB, CHA, VPA, CR, BS, LF at column 0, EL,
-// ED and SGR colours. After the last column of a terminal exactly 80 wide the
+// console) has - CUP, CR, BS, LF at column 0, ED and SGR colours, bold and
+// reverse video - and CUU/CUD/CUF/CUB, CHA, VPA and EL where its entry has
+// them. After the last column of a terminal exactly 80 wide the
 // cursor's column is not trusted (terminals differ about the pending wrap),
 // and an erase is used only where it paints the right background: with
 // background colour erase, and in the game's background colour wherever the
@@ -66,11 +67,31 @@ int nearest_indexed(Rgb colour)
     return best;
 }
 
-// With only the 16 basic colours, plain nearness in RGB would turn the brown,
+// With only the basic colours, plain nearness in RGB would turn the brown,
 // the grey and the red of the game all into the same dark grey, and relics
-// would look like messages. The game's own colours therefore keep their hue:
-// brown as yellow, gold as bright yellow, red as red, blue as bright blue.
-constexpr int basic_for_game[16] = {0, 3, 8, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12, 11, 1};
+// would look like messages; and what reads on one terminal's palette may not
+// on another's (bright black is the background colour of Solarized, the Linux
+// console has no bright backgrounds). The game's own colours are therefore
+// chosen by hand, so that each reads on the usual palettes: brown as yellow,
+// grey as white and light grey as bright white, blue as cyan, gold as bright
+// yellow, red as bright red, and the menu bar's grey as a magenta background,
+// on which black and white text both read. Bright colours are sent as 90-97
+// with 16 colours, as bold with 8.
+struct Basic_Choice {
+    int8_t fg;   // 0-7, -1: the nearest
+    bool bright;
+    int8_t bg;   // 0-7
+};
+constexpr Basic_Choice basic_for_game[16] = {
+    {0, false, 0},  {3, false, 3}, {7, false, 5},  {7, true, 7},  {-1, false, 4}, {-1, false, 5},
+    {-1, false, 6}, {-1, false, 3}, {-1, false, 1}, {-1, false, 4}, {-1, false, 2}, {-1, false, 6},
+    {-1, false, 1}, {6, false, 6}, {3, true, 3},  {1, true, 1},
+};
+
+// Without colours: bold for what the game lights up (light grey, the items,
+// relics and deadly presences), reverse video for the menu bar.
+constexpr bool bold_without_colour[16] = {false, false, false, true, false, false, false, false,
+                                          false, false, false, false, false, true,  true,  true};
 
 int nearest_basic(Rgb colour)
 {
@@ -157,11 +178,15 @@ void go_across(Way& way, Across how, int from, int to)
     }
 }
 
-Across best_across(int from, int to)
+// Nothing along the row reaches the column (a terminal without column or
+// step motions): only a full move does.
+constexpr Across No_Way_Across = static_cast<Across>(-1);
+
+Across best_across(int from, int to, Moves moves)
 {
     if (from == to)
         return Across::Stay;
-    Across best = Across::Column;
+    Across best = No_Way_Across;
     int shortest = std::numeric_limits<int>::max();
     auto consider = [&](Across how) {
         Way way;
@@ -169,12 +194,17 @@ Across best_across(int from, int to)
         if (way.length < shortest)
             best = how, shortest = way.length;
     };
-    consider(Across::Column);
-    consider(to == 0 ? Across::Return : Across::Return_Forward);
-    if (from >= 0 && to > from)
+    if (moves.column)
+        consider(Across::Column);
+    if (to == 0)
+        consider(Across::Return);
+    else if (moves.steps)
+        consider(Across::Return_Forward);
+    if (from >= 0 && to > from && moves.steps)
         consider(Across::Forward);
     if (from >= 0 && to < from) {
-        consider(Across::Back);
+        if (moves.steps)
+            consider(Across::Back);
         if (from - to <= 3)
             consider(Across::Backspaces);
     }
@@ -187,13 +217,14 @@ Across best_across(int from, int to)
 // Window coordinates; -1 where not known.
 enum class Down { Cup, Same_Row, Step, Row, Feeds };
 
-void move(Way& way, Down how, int from_x, int from_y, int to_x, int to_y)
+// False where the row is reached but not the column.
+bool move(Way& way, Down how, int from_x, int from_y, int to_x, int to_y, Moves moves)
 {
     int down = to_y - from_y;
     switch (how) {
     case Down::Cup:
         way.cup(to_x, to_y);
-        return;
+        return true;
     case Down::Same_Row: break;
     case Down::Step: way.csi(down > 0 ? down : -down, down > 0 ? 'B' : 'A'); break;
     case Down::Row: way.csi(to_y + 1, 'd'); break;
@@ -204,29 +235,34 @@ void move(Way& way, Down how, int from_x, int from_y, int to_x, int to_y)
         from_x = 0;
         break;
     }
-    go_across(way, best_across(from_x, to_x), from_x, to_x);
+    Across across = best_across(from_x, to_x, moves);
+    if (across == No_Way_Across)
+        return false;
+    go_across(way, across, from_x, to_x);
+    return true;
 }
 
-Down best_move(int from_x, int from_y, int to_x, int to_y, int& length)
+Down best_move(int from_x, int from_y, int to_x, int to_y, int& length, Moves moves)
 {
     Down best = Down::Cup;
     Way measured;
-    move(measured, best, from_x, from_y, to_x, to_y);
+    move(measured, best, from_x, from_y, to_x, to_y, moves);
     length = measured.length;
     if (from_y < 0)
         return best;
     auto consider = [&](Down how) {
         Way way;
-        move(way, how, from_x, from_y, to_x, to_y);
-        if (way.length < length)
+        if (move(way, how, from_x, from_y, to_x, to_y, moves) && way.length < length)
             best = how, length = way.length;
     };
     if (from_y == to_y) {
         consider(Down::Same_Row);
         return best;
     }
-    consider(Down::Step);
-    consider(Down::Row);
+    if (moves.steps)
+        consider(Down::Step);
+    if (moves.row)
+        consider(Down::Row);
     if (to_y > from_y && to_y - from_y <= 4)
         consider(Down::Feeds);
     return best;
@@ -283,25 +319,47 @@ std::string colour_parameters(int index, bool background, Colours mode)
         out += std::to_string(nearest[index & 15]);
         return out;
     }
+    case Colours::Mono:
+        if (background)
+            return (index & 15) != bg(Cell{}.attr) ? "7" : "";
+        return bold_without_colour[index & 15] ? "1" : "";
     case Colours::Basic:
+    case Colours::Eight:
         break;
     }
-    int n = basic_for_game[index & 15] >= 0 ? basic_for_game[index & 15] : nearest_basic(colour);
-    return std::to_string((n < 8 ? 30 : 90 - 8) + n + (background ? 10 : 0));
+    const Basic_Choice& choice = basic_for_game[index & 15];
+    if (background)
+        return std::to_string(40 + choice.bg);
+    int n = choice.fg >= 0 ? choice.fg + (choice.bright ? 8 : 0) : nearest_basic(colour);
+    if (n < 8)
+        return std::to_string(30 + n);
+    return mode == Colours::Eight ? "1;" + std::to_string(30 + n - 8) : std::to_string(90 + n - 8);
 }
 
-Encoder::Encoder(Colours colours, bool erase_paints) : colours_(colours), erase_paints_(erase_paints)
+Encoder::Encoder(Colours colours, bool erase_paints, Moves moves)
+    : colours_(colours), erase_paints_(erase_paints), moves_(moves)
 {
-    for (int i = 0; i < 16; ++i) {
-        std::string as_fg = colour_parameters(i, false, colours_);
-        fg_length_[i] = static_cast<int>(as_fg.size());
-        bg_length_[i] = static_cast<int>(colour_parameters(i, true, colours_).size());
-        same_colour_[i] = static_cast<uint8_t>(i);
-        for (int j = 0; j < i; ++j)
-            if (colour_parameters(j, false, colours_) == as_fg) {
-                same_colour_[i] = static_cast<uint8_t>(j);
-                break;
-            }
+    // Bold and reverse video lead the parameters, so that the rest is the
+    // colour alone, changed without them.
+    for (bool background : {false, true}) {
+        Ink* inks = background ? bg_ : fg_;
+        const std::string_view attribute = background ? "7" : "1";
+        for (int i = 0; i < 16; ++i) {
+            std::string whole = colour_parameters(i, background, colours_);
+            std::string_view code = whole;
+            Ink& ink = inks[i];
+            ink.attribute = code.substr(0, 1) == attribute && (code.size() == 1 || code[1] == ';');
+            if (ink.attribute)
+                code.remove_prefix(std::min<size_t>(2, code.size()));
+            ink.length = static_cast<uint8_t>(std::min(code.size(), sizeof ink.code));
+            std::memcpy(ink.code, code.data(), ink.length);
+            ink.same = static_cast<uint8_t>(i);
+            for (int j = 0; j < i; ++j)
+                if (colour_parameters(j, background, colours_) == whole) {
+                    ink.same = static_cast<uint8_t>(j);
+                    break;
+                }
+        }
     }
 }
 
@@ -323,7 +381,7 @@ void Encoder::forget()
 
 int Encoder::attribute(const Cell& cell) const
 {
-    return same_colour_[fg(cell.attr)] | same_colour_[bg(cell.attr)] << 4;
+    return fg_[fg(cell.attr)].same | bg_[bg(cell.attr)].same << 4;
 }
 
 uint16_t Encoder::look(const Cell& cell) const
@@ -338,33 +396,60 @@ uint16_t Encoder::look(const Cell& cell) const
 bool Encoder::may_erase(int background) const
 {
     // The erase runs to the window's edge: past the game it must leave the
-    // margin's colour, the game's background.
-    return erase_paints_ && (background == bg(attribute(Cell{})) || left_ + Width == columns_);
+    // margin's colour, the game's background. Reverse video is no colour an
+    // erase paints.
+    return erase_paints_ && !bg_[background].attribute &&
+           (background == bg(attribute(Cell{})) || left_ + Width == columns_);
 }
 
-int Encoder::sgr_cost(int from, int to) const
+// The bytes from one pen to another (`from` -1: not known), measured, and
+// written where `out` is given. Bold and reverse video end only with a reset,
+// which the terminals of old and the Linux console all know.
+int Encoder::pen_change(int from, int to, std::string* out) const
 {
     if (from == to)
         return 0;
-    bool fore = from < 0 || fg(from) != fg(to), back = from < 0 || bg(from) != bg(to);
-    return 3 + (from < 0 ? 2 : 0) + (fore ? fg_length_[fg(to)] : 0) + (back ? bg_length_[bg(to)] : 0) +
-           (fore && back ? 1 : 0);
+    const Ink &fore = fg_[fg(to)], &back = bg_[bg(to)];
+    bool reset = from < 0 || (fg_[fg(from)].attribute && !fore.attribute) ||
+                 (bg_[bg(from)].attribute && !back.attribute);
+    int length = 0, pieces = 0;
+    auto add = [&](std::string_view piece) {
+        if (piece.empty())
+            return;
+        if (out)
+            out->append(pieces ? ";" : "\x1b[").append(piece);
+        length += static_cast<int>(piece.size()) + 1; // with the ';' or the 'm'
+        ++pieces;
+    };
+    if (reset) {
+        add("0");
+        add(fore.attribute ? "1" : "");
+        add(fore.view());
+        add(back.attribute ? "7" : "");
+        add(back.view());
+    } else {
+        const Ink &was_fore = fg_[fg(from)], &was_back = bg_[bg(from)];
+        if (fore.attribute && !was_fore.attribute)
+            add("1");
+        if (fore.view() != was_fore.view())
+            add(fore.view());
+        if (back.attribute && !was_back.attribute)
+            add("7");
+        if (back.view() != was_back.view())
+            add(back.view());
+    }
+    if (!pieces)
+        return 0; // drawn alike already
+    if (out)
+        out->push_back('m');
+    return length + 2;
 }
 
 void Encoder::set_pen(std::string& out, int attr)
 {
     if (pen_ == attr)
         return;
-    // A pen not known may carry bold, underline or reverse too: reset first.
-    std::string params = pen_ < 0 ? "0;" : "";
-    if (pen_ < 0 || fg(pen_) != fg(attr))
-        params += colour_parameters(fg(attr), false, colours_);
-    if (pen_ < 0 || bg(pen_) != bg(attr)) {
-        if (!params.empty() && params.back() != ';')
-            params += ';';
-        params += colour_parameters(bg(attr), true, colours_);
-    }
-    out += "\x1b[" + params + 'm';
+    pen_change(pen_, attr, &out);
     pen_ = attr;
 }
 
@@ -372,10 +457,10 @@ std::string Encoder::motion(Cursor from, int x, int y) const
 {
     int from_x = from.x < 0 ? -1 : left_ + from.x, from_y = from.y < 0 ? -1 : top_ + from.y;
     int length = 0;
-    Down how = best_move(from_x, from_y, left_ + x, top_ + y, length);
+    Down how = best_move(from_x, from_y, left_ + x, top_ + y, length, moves_);
     std::string out;
     Way way{&out};
-    move(way, how, from_x, from_y, left_ + x, top_ + y);
+    move(way, how, from_x, from_y, left_ + x, top_ + y, moves_);
     return out;
 }
 
@@ -383,7 +468,7 @@ int Encoder::motion_length(Cursor from, int x, int y) const
 {
     int from_x = from.x < 0 ? -1 : left_ + from.x, from_y = from.y < 0 ? -1 : top_ + from.y;
     int length = 0;
-    best_move(from_x, from_y, left_ + x, top_ + y, length);
+    best_move(from_x, from_y, left_ + x, top_ + y, length, moves_);
     return length;
 }
 

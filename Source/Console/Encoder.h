@@ -6,18 +6,31 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Console.h"
 
 namespace con {
 
 enum class Colours {
-    Basic,    // the 16 colours every colour terminal has
+    Basic,    // the 16 colours of most colour terminals
     Indexed,  // the 256-colour palette
     Direct,   // 24-bit colour
+    Eight,    // 8 colours, the bright ones drawn bold
+    Mono,     // no colours: bold and reverse video only
 };
 
-// From the TERM and COLORTERM variables (either may be null).
+// The cursor motions the terminal has beside the full move and carriage
+// return, line feed and backspace: a column (CSI G), a row (CSI d) and steps
+// of any length (CSI A, B, C, D).
+struct Moves {
+    bool column = true;
+    bool row = true;
+    bool steps = true;
+};
+
+// From the TERM and COLORTERM variables (either may be null), for a terminal
+// that has no terminfo entry.
 Colours colours_for(const char* term, const char* colorterm);
 
 // Whether erasing paints the cleared cells in the current background colour
@@ -26,13 +39,14 @@ Colours colours_for(const char* term, const char* colorterm);
 bool erase_paints_for(const char* term, const char* tmux);
 
 // The SGR parameters of a palette colour as foreground or background, such as
-// "38;2;158;127;95", "38;5;137" or "33". In 24-bit mode a colour that the
+// "38;2;158;127;95", "38;5;137", "33", "1;33" (8 colours) or "7" (no colours;
+// empty for the terminal's plain text). In 24-bit mode a colour that the
 // fixed part of the 256-colour palette holds exactly takes that shorter form.
 std::string colour_parameters(int index, bool background, Colours mode);
 
 class Encoder {
 public:
-    explicit Encoder(Colours colours, bool erase_paints = true);
+    explicit Encoder(Colours colours, bool erase_paints = true, Moves moves = {});
 
     // The window's size. The game is drawn centred in it and the rest of the
     // window in the game's background colour; the next frame is drawn in full.
@@ -63,12 +77,14 @@ private:
     int attribute(const Cell& cell) const; // with colours drawn alike made one
     uint16_t look(const Cell& cell) const;
     int clearing_pen(const Buffer& screen) const;
-    int sgr_cost(int from, int to) const;
+    int pen_change(int from, int to, std::string* out) const;
+    int sgr_cost(int from, int to) const { return pen_change(from, to, nullptr); }
     void set_pen(std::string& out, int attr);
     bool may_erase(int background) const;
 
     Colours colours_;
     bool erase_paints_;
+    Moves moves_;
     int columns_ = Width, rows_ = Height;
     int left_ = 0, top_ = 0;
     // The look of each cell the terminal shows, when `known_`: its character
@@ -77,8 +93,17 @@ private:
     bool known_ = false;
     int pen_ = -1;       // the terminal's current attribute, -1 when not known
     Cursor cursor_;
-    uint8_t same_colour_[16] = {}; // the first palette entry drawn alike
-    int fg_length_[16] = {}, bg_length_[16] = {};
+    // Each palette entry as the terminal is told it: the first entry drawn
+    // alike, its colour's parameters, and whether it needs bold (foreground)
+    // or reverse video (background), which only a reset turns off again.
+    struct Ink {
+        uint8_t same = 0;
+        bool attribute = false;
+        uint8_t length = 0;
+        char code[23] = {}; // kept in place: encoders are copied per frame
+        std::string_view view() const { return {code, length}; }
+    };
+    Ink fg_[16], bg_[16];
 };
 
 // The note shown on a terminal too small for the game: cleared, with one

@@ -29,15 +29,57 @@ namespace {
 // counts as a key of its own.
 constexpr int Escape_Wait_Ms = 40;
 
-// Alternate screen, title pushed and set, 80 x 21 asked for, button-event mouse
-// tracking with SGR reports, cursor shown.
-std::string enter_bytes(const std::string& title)
+// Mouse reports of presses and releases (which the Linux console's mouse
+// knows too), of drags where the terminal has them, in SGR form where it has
+// that.
+const char* const Mouse_On = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+const char* const Mouse_Off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+std::string size_request(int columns, int rows)
 {
-    return "\x1b[?1049h\x1b[22;0t\x1b]0;" + title + "\x07\x1b[8;21;80t\x1b[?1002h\x1b[?1006h\x1b[?25h";
+    return "\x1b[8;" + std::to_string(rows) + ';' + std::to_string(columns) + 't';
+}
+
+} // namespace
+
+std::string take_sequence(const Abilities& abilities, const std::string& title, int columns, int rows)
+{
+    std::string bytes;
+    if (abilities.alternate_screen)
+        bytes += "\x1b[?1049h";
+    if (abilities.title)
+        bytes += "\x1b[22;0t\x1b]0;" + title + "\x07";
+    if (columns > 0)
+        bytes += size_request(columns, rows);
+    if (abilities.mouse)
+        bytes += Mouse_On;
+    if (abilities.cursor_shown)
+        bytes += "\x1b[?25h";
+    return bytes;
 }
 
 // CAN first: should a frame have been cut short, it ends the open sequence.
-const char* const Leave_Bytes = "\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t";
+// Where the game's picture would stay on the shell's screen, it is cleared in
+// the terminal's own colours, the cursor at the top.
+std::string give_back_sequence(const Abilities& abilities, int columns, int rows)
+{
+    std::string bytes = "\x18\x1b[0m";
+    if (abilities.mouse)
+        bytes += Mouse_Off;
+    if (abilities.cursor_shown)
+        bytes += "\x1b[?25h";
+    if (abilities.clear_at_exit)
+        bytes += "\x1b[H\x1b[2J";
+    if (abilities.alternate_screen)
+        bytes += "\x1b[?1049l";
+    if (abilities.title)
+        bytes += "\x1b[23;0t";
+    if (columns > 0)
+        bytes += size_request(columns, rows);
+    return bytes;
+}
+
+namespace {
 
 // Giving the terminal back from a handler may not wait on a terminal that reads
 // nothing: a few short chances to take the bytes, then the modes regardless.
@@ -221,8 +263,19 @@ void end_by_signal(int sig)
     _exit(128 + sig);
 }
 
+TerminalConsole::TerminalConsole(int in, int out, const Abilities& abilities)
+    : in_(in), out_(out), abilities_(abilities),
+      encoder_(abilities.colours, abilities.erase_paints, abilities.moves)
+{
+}
+
 TerminalConsole::TerminalConsole(int in, int out, Colours colours, bool erase_paints)
-    : in_(in), out_(out), encoder_(colours, erase_paints)
+    : TerminalConsole(in, out, [&] {
+          Abilities abilities;
+          abilities.colours = colours;
+          abilities.erase_paints = erase_paints;
+          return abilities;
+      }())
 {
 }
 
@@ -254,6 +307,13 @@ void TerminalConsole::start()
         found_columns_ = size.ws_col;
         found_rows_ = size.ws_row;
     }
+    // Only a window too small for the game is asked to grow, and only as far
+    // as it must.
+    if (abilities_.window_size && found_columns_ > 0 && found_rows_ > 0 &&
+        (found_columns_ < Width || found_rows_ < Height)) {
+        asked_columns_ = std::max(found_columns_, Width);
+        asked_rows_ = std::max(found_rows_, Height);
+    }
     std::string bytes = leave_bytes(true);
     give_back_length = std::min(bytes.size(), sizeof give_back_bytes);
     std::memcpy(give_back_bytes, bytes.data(), give_back_length);
@@ -284,17 +344,17 @@ void TerminalConsole::enter()
     tcsetattr(in_, TCSADRAIN, &raw);
     raw_ = true;
     terminal_raw = 1;
-    send(enter_bytes(title_));
+    send(enter_bytes());
+}
+
+std::string TerminalConsole::enter_bytes() const
+{
+    return take_sequence(abilities_, title_, asked_columns_, asked_rows_);
 }
 
 std::string TerminalConsole::leave_bytes(bool for_good) const
 {
-    std::string bytes = Leave_Bytes;
-    // The size we asked for is given back as well, where the terminal obeyed.
-    if (for_good && found_columns_ > 0 && found_rows_ > 0 &&
-        (found_columns_ != Width || found_rows_ != Height))
-        bytes += "\x1b[8;" + std::to_string(found_rows_) + ';' + std::to_string(found_columns_) + 't';
-    return bytes;
+    return give_back_sequence(abilities_, for_good && asked_columns_ > 0 ? found_columns_ : 0, found_rows_);
 }
 
 // The handlers still see the terminal as raw until its modes are back: a quit

@@ -1,6 +1,7 @@
 // The terminal back end (POSIX): raw keys and xterm mouse reports in, the
-// visible buffer drawn on the alternate screen, centred in a larger window.
-// The terminal is given back as it was found on every way out, signals and
+// visible buffer drawn on the alternate screen where there is one, centred in
+// a larger window, with only what the terminal's entry says it has. The
+// terminal is given back as it was found on every way out, signals and
 // crashes included.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "Console.h"
 #include "Decoder.h"
 #include "Encoder.h"
+#include "TerminalInfo.h"
 
 namespace con {
 
@@ -20,9 +22,19 @@ namespace con {
 // file). Async-signal-safe: also a handler of its own.
 [[noreturn]] void end_by_signal(int sig);
 
+// The bytes that take the terminal: alternate screen, title pushed and set, a
+// size asked of a smaller window (columns 0: none), mouse reports, the cursor
+// shown, each where the terminal has it.
+std::string take_sequence(const Abilities& abilities, const std::string& title, int columns, int rows);
+// And that give it back: all of that undone, the screen cleared where the
+// game's picture would stay, the size found put back (columns 0: none asked).
+std::string give_back_sequence(const Abilities& abilities, int columns, int rows);
+
 class TerminalConsole : public Console {
 public:
-    // `erase_paints`: the terminal erases in the current background colour.
+    TerminalConsole(int in, int out, const Abilities& abilities);
+    // An xterm-like terminal; `erase_paints`: it erases in the current
+    // background colour.
     TerminalConsole(int in, int out, Colours colours, bool erase_paints = true);
     ~TerminalConsole() override;
 
@@ -35,6 +47,7 @@ public:
 private:
     void start();
     void enter();
+    std::string enter_bytes() const;
     std::string leave_bytes(bool for_good) const;
     void leave(bool for_good);
     void suspend();
@@ -46,6 +59,7 @@ private:
     void take_input(int timeout_ms);
 
     int in_, out_;
+    Abilities abilities_;
     std::string title_;
     termios saved_{};
     bool started_ = false;
@@ -54,6 +68,7 @@ private:
     bool small_ = false;
     int columns_ = 0, rows_ = 0;   // the terminal's size now
     int found_columns_ = 0, found_rows_ = 0; // and as it was found
+    int asked_columns_ = 0, asked_rows_ = 0; // the size asked of a smaller window, 0: none
     Encoder encoder_;              // knows what the terminal shows
     Decoder decoder_;
     std::deque<Event> ready_;

@@ -74,13 +74,18 @@ const Terminal_Case terminal_cases[] = {
     {"Basic_Wider_By_One_81x22", Colours::Basic, true, 81, 22},
     {"Direct_No_Colour_Erase", Colours::Direct, false, 80, 21},
     {"Indexed_No_Colour_Erase_Centred", Colours::Indexed, false, 96, 25},
+    {"Eight_80x21", Colours::Eight, true, 80, 21},
+    {"Eight_No_Colour_Erase_Centred", Colours::Eight, false, 100, 24},
+    {"Mono_Centred", Colours::Mono, true, 90, 24},
+    {"Mono_Without_Column_Or_Row_Moves", Colours::Mono, true, 80, 24, {false, false, true}},
+    {"Eight_With_Full_Moves_Only", Colours::Eight, true, 83, 22, {false, false, false}},
 };
 
 class Drawn : public ::testing::TestWithParam<Terminal_Case> {
 protected:
     Drawn()
-        : encoder(GetParam().colours, GetParam().erase_paints),
-          terminal(GetParam().columns, GetParam().rows, GetParam().erase_paints)
+        : encoder(GetParam().colours, GetParam().erase_paints, GetParam().moves),
+          terminal(GetParam().columns, GetParam().rows, GetParam().erase_paints, GetParam().moves)
     {
         encoder.resize(GetParam().columns, GetParam().rows);
     }
@@ -200,32 +205,67 @@ struct ColourCase {
     const char* direct;
     const char* indexed;
     const char* basic;
+    const char* eight;
+    const char* mono;
 };
 
 // Every palette colour the screens use, in each colour mode, as foreground;
 // the 256-colour choices are the nearest entries of the fixed cube and ramp,
 // and 24-bit colour uses them where they hold the colour exactly; the basic
-// ones keep each colour's hue so the kinds stay apart.
+// ones keep each colour's hue so the kinds stay apart, never bright black,
+// the bright ones bold with 8 colours; without colours what is lit is bold.
+// (Their contrast on each palette: ContrastTest.)
 TEST(Encoder, PaletteInEachColourMode)
 {
     const ColourCase cases[] = {
-        {0, "38;5;16", "38;5;16", "30"},
-        {1, "38;2;158;127;95", "38;5;137", "33"},
-        {2, "38;5;244", "38;5;244", "90"},
-        {3, "38;2;192;192;192", "38;5;250", "37"},
-        {13, "38;2;79;129;189", "38;5;67", "94"},
-        {14, "38;2;218;165;32", "38;5;178", "93"},
-        {15, "38;2;166;78;78", "38;5;131", "31"},
+        {0, "38;5;16", "38;5;16", "30", "30", ""},
+        {1, "38;2;158;127;95", "38;5;137", "33", "33", ""},
+        {2, "38;5;244", "38;5;244", "37", "37", ""},
+        {3, "38;2;192;192;192", "38;5;250", "97", "1;37", "1"},
+        {13, "38;2;79;129;189", "38;5;67", "36", "36", "1"},
+        {14, "38;2;218;165;32", "38;5;178", "93", "1;33", "1"},
+        {15, "38;2;166;78;78", "38;5;131", "91", "1;31", "1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(colour_parameters(c.index, false, Colours::Direct), c.direct) << c.index;
         EXPECT_EQ(colour_parameters(c.index, false, Colours::Indexed), c.indexed) << c.index;
         EXPECT_EQ(colour_parameters(c.index, false, Colours::Basic), c.basic) << c.index;
+        EXPECT_EQ(colour_parameters(c.index, false, Colours::Eight), c.eight) << c.index;
+        EXPECT_EQ(colour_parameters(c.index, false, Colours::Mono), c.mono) << c.index;
     }
     EXPECT_EQ(colour_parameters(3, true, Colours::Direct), "48;2;192;192;192");
     EXPECT_EQ(colour_parameters(2, true, Colours::Indexed), "48;5;244");
-    EXPECT_EQ(colour_parameters(2, true, Colours::Basic), "100");
-    EXPECT_EQ(colour_parameters(0, true, Colours::Basic), "40");
+    for (Colours mode : {Colours::Basic, Colours::Eight}) {
+        EXPECT_EQ(colour_parameters(2, true, mode), "45"); // the menu bar: no bright background
+        EXPECT_EQ(colour_parameters(0, true, mode), "40");
+    }
+    EXPECT_EQ(colour_parameters(2, true, Colours::Mono), "7");
+    EXPECT_EQ(colour_parameters(0, true, Colours::Mono), "");
+}
+
+// With 8 colours bold is turned off by a reset, which every terminal has
+// (the Linux console keeps it through a plain colour change), and the pen
+// after it is set in full; turning bold on adds only its parameter.
+TEST(Encoder, BoldEndsWithAReset)
+{
+    Encoder encoder(Colours::Eight);
+    Buffer screen;
+    screen.set_attribute(3);
+    screen.write("a");
+    screen.set_attribute(1);
+    screen.write("b");
+    screen.set_attribute(14);
+    screen.write("c");
+    EXPECT_EQ(encoder.frame(screen), "\x1b[0;37;40m\x1b[2J\x1b[H\x1b[1ma\x1b[0;33;40mb\x1b[1mc");
+    Encoder mono(Colours::Mono);
+    screen.set_cursor(0, 0);
+    screen.set_attribute(32);
+    screen.write("d");
+    screen.set_attribute(35);
+    screen.write("e");
+    screen.set_attribute(2);
+    screen.write("f");
+    EXPECT_EQ(mono.frame(screen), "\x1b[0m\x1b[2J\x1b[H\x1b[7md\x1b[1me\x1b[0mf");
 }
 
 TEST(Encoder, TerminalFromTheEnvironment)

@@ -87,8 +87,9 @@ TEST_F(Pty, TakesTheTerminalAndGivesItBack)
         TerminalConsole console(slave, slave, Colours::Direct);
         console.setup("Skarnwick 1: Duskmere - 1.0");
         std::string start = sent();
-        EXPECT_EQ(start, "\x1b[?1049h\x1b[22;0t\x1b]0;Skarnwick 1: Duskmere - 1.0\x07\x1b[8;21;80t"
-                         "\x1b[?1002h\x1b[?1006h\x1b[?25h");
+        // The 80 x 24 window holds the game: no size is asked for.
+        EXPECT_EQ(start, "\x1b[?1049h\x1b[22;0t\x1b]0;Skarnwick 1: Duskmere - 1.0\x07"
+                         "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?25h");
         termios raw{};
         tcgetattr(slave, &raw);
         EXPECT_FALSE(raw.c_lflag & ICANON);
@@ -110,8 +111,7 @@ TEST_F(Pty, TakesTheTerminalAndGivesItBack)
         EXPECT_EQ(sent(), "n");
 
         console.restore();
-        EXPECT_EQ(sent(), "\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t"
-                          "\x1b[8;24;80t");
+        EXPECT_EQ(sent(), "\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[23;0t");
         termios back{};
         tcgetattr(slave, &back);
         EXPECT_EQ(back.c_lflag, found.c_lflag);
@@ -212,7 +212,9 @@ TEST_F(Pty, SmallTerminalShowsTheNoteUntilLargeEnough)
     resize(60, 15);
     TerminalConsole console(slave, slave, Colours::Direct);
     console.setup("t");
-    EXPECT_NE(sent().find(encode_note(60, 15)), std::string::npos);
+    std::string start = sent();
+    EXPECT_NE(start.find("\x1b[8;21;80t"), std::string::npos) << "the window is asked to grow";
+    EXPECT_NE(start.find(encode_note(60, 15)), std::string::npos);
     console.back.write("game");
     console.flip();
     EXPECT_EQ(sent(), ""); // nothing of the game while it cannot fit
@@ -240,6 +242,20 @@ TEST_F(Pty, SmallTerminalShowsTheNoteUntilLargeEnough)
     EXPECT_EQ(click.y, 0);
     EXPECT_EQ(click.buttons, Left_Button);
     console.restore();
+    EXPECT_NE(sent().find("\x1b[8;15;60t"), std::string::npos) << "the size found is given back";
+}
+
+// A window too small one way only grows that way, and is put back exactly.
+TEST_F(Pty, WindowGrowsOnlyWhereTooSmall)
+{
+    resize(132, 15);
+    TerminalConsole console(slave, slave, Colours::Direct);
+    console.setup("t");
+    std::string start = sent();
+    EXPECT_NE(start.find("\x1b[8;21;132t"), std::string::npos);
+    console.restore();
+    std::string end = sent();
+    EXPECT_EQ(end.substr(end.size() - 11), "\x1b[8;15;132t");
 }
 
 // Every signal whose default ends the program, sent while the game waits for
@@ -310,8 +326,8 @@ protected:
     void expect_given_back()
     {
         std::string bytes = sent();
-        EXPECT_NE(bytes.find("\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l\x1b[23;0t"
-                             "\x1b[8;24;80t"),
+        EXPECT_NE(bytes.find("\x18\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?1049l\x1b[23;0t"
+                             "\x1b[8;15;60t"),
                   std::string::npos);
         termios back{};
         tcgetattr(slave, &back);
@@ -326,6 +342,7 @@ protected:
 TEST_P(PtySignal, GivesTheTerminalBackThenDiesOfIt)
 {
     const int sig = GetParam().sig;
+    resize(60, 15); // asked to grow: the size is given back too
     int status = run_child(folder, [&] {
         signal(sig, SIG_DFL);
         // Core files allowed as far as the system lets: none may appear for

@@ -98,11 +98,14 @@ mouse() {
 
 # One colour mode: the environment the game is started with, the pane's size,
 # then the SGR parameters tmux reports for black, the grey background, light
-# grey, brown, grey and blue text, and the game's black background.
+# grey, brown, grey and blue text, and the game's black background (with 16
+# and 8 colours: on codes that read on any palette, the bar magenta).
 modes=(
     "24-bit|COLORTERM=truecolor TERM=xterm-256color|100 30|38;5;16|48;5;244|38;2;192;192;192|38;2;158;127;95|38;5;244|38;2;79;129;189|48;5;16"
     "256|COLORTERM= TERM=xterm-256color|81 24|38;5;16|48;5;244|38;5;250|38;5;137|38;5;244|38;5;67|48;5;16"
-    "16|COLORTERM= TERM=xterm|90 25|30|100|37|33|90|94|40"
+    "16|COLORTERM= TERM=xterm-16color|90 25|30|45|97|33|37|36|40"
+    # xterm's entry has 8 colours: light grey is bold white (as tmux writes it).
+    $'8|COLORTERM= TERM=xterm|90 25|30|45|1m\e\\[37|33|37|36|40'
 )
 
 play_mode() {

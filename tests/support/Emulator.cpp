@@ -1,6 +1,7 @@
 // The strict terminal of Emulator.h. Colours are kept as sent: -1 the
 // terminal's own, 0x100 + n a basic colour, 0x200 + n a 256-colour entry,
-// 0x1000000 + RGB a 24-bit colour.
+// 0x1000000 + RGB a 24-bit colour; bold (foreground) and reverse video
+// (background) are marks added to them.
 #include "Emulator.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int Basic = 0x100, Indexed = 0x200, Direct = 0x1000000;
+constexpr int Bold = 0x10000000, Reverse = 0x20000000;
 
 int rgb(int r, int g, int b)
 {
@@ -33,26 +35,45 @@ char printable(char ch)
 
 } // namespace
 
-int expected_colour(int index, con::Colours mode)
+int expected_colour(int index, con::Colours mode, bool background)
 {
     // The choices for the palette's seven screen colours: the 256-colour
-    // entries nearest to them, and for 16 colours the hue kept.
+    // entries nearest to them; for 16 colours each hue kept on a colour that
+    // reads on any palette (the bright ones bold with 8); without colours,
+    // bold for what is lit.
     struct Choice {
-        int index, indexed, basic;
+        int index, indexed, basic, eight;
+        bool bold;
+        int background;
     };
-    const Choice choices[] = {{0, 16, 0},  {1, 137, 3},  {2, 244, 8},  {3, 250, 7},
-                              {13, 67, 12}, {14, 178, 11}, {15, 131, 1}};
+    const Choice choices[] = {{0, 16, 0, 0, false, 0},    {1, 137, 3, 3, false, 3},  {2, 244, 7, 7, false, 5},
+                              {3, 250, 15, 7, true, 7},   {13, 67, 6, 6, true, 6},  {14, 178, 11, 3, true, 3},
+                              {15, 131, 9, 1, true, 1}};
     const con::Rgb c = con::palette[index & 15];
     if (mode == con::Colours::Direct)
         return rgb(c.r, c.g, c.b);
-    for (const Choice& choice : choices)
-        if (choice.index == index)
-            return mode == con::Colours::Indexed ? Indexed + choice.indexed : Basic + choice.basic;
+    for (const Choice& choice : choices) {
+        if (choice.index != index)
+            continue;
+        switch (mode) {
+        case con::Colours::Indexed: return Indexed + choice.indexed;
+        case con::Colours::Basic: return Basic + (background ? choice.background : choice.basic);
+        case con::Colours::Eight:
+            if (background)
+                return Basic + choice.background;
+            return Basic + choice.eight + (choice.basic >= 8 ? Bold : 0);
+        case con::Colours::Mono:
+            if (background)
+                return index == 0 ? -1 : -1 + Reverse;
+            return choice.bold ? -1 + Bold : -1;
+        case con::Colours::Direct: break;
+        }
+    }
     return -2; // no screen uses it
 }
 
-Emulator::Emulator(int columns, int rows, bool erase_paints)
-    : columns_(columns), rows_(rows), erase_paints_(erase_paints),
+Emulator::Emulator(int columns, int rows, bool erase_paints, con::Moves moves)
+    : columns_(columns), rows_(rows), erase_paints_(erase_paints), moves_(moves),
       cells_(static_cast<size_t>(columns * rows))
 {
 }
@@ -66,6 +87,8 @@ void Emulator::scramble(std::mt19937& random)
     y_ = below(rows_);
     fg_ = Indexed + below(256);
     bg_ = Indexed + below(256);
+    bold_ = below(2);
+    reverse_ = below(2);
 }
 
 bool Emulator::fail(const std::string& why)
@@ -89,7 +112,7 @@ bool Emulator::feed(std::string_view bytes)
             else if (x_ < 0)
                 fail(std::string("character '") + ch + "' with the column in doubt");
             else {
-                at(x_, y_) = {ch, fg_, bg_};
+                at(x_, y_) = {ch, fg_ + (bold_ ? Bold : 0), bg_ + (reverse_ ? Reverse : 0)};
                 x_ = x_ + 1 < columns_ ? x_ + 1 : -1; // the pending wrap
             }
             break;
@@ -158,6 +181,9 @@ bool Emulator::sequence(char final)
     if (!params_.empty() && params_.back() == ';')
         params.push_back(0);
     auto param = [&params](size_t i) { return i < params.size() && params[i] > 0 ? params[i] : 1; };
+    if (((final == 'A' || final == 'B' || final == 'C' || final == 'D') && !moves_.steps) ||
+        (final == 'G' && !moves_.column) || (final == 'd' && !moves_.row))
+        return fail(std::string("CSI ") + final + " which this terminal lacks");
     switch (final) {
     case 'H':
         y_ = std::min(param(0), rows_) - 1;
@@ -203,20 +229,24 @@ bool Emulator::sgr(const std::vector<int>& params)
 {
     if (params.empty()) {
         fg_ = bg_ = -1;
+        bold_ = reverse_ = false;
         return true;
     }
     for (size_t i = 0; i < params.size(); ++i) {
         int p = params[i];
-        if (p == 0)
+        if (p == 0) {
             fg_ = bg_ = -1;
+            bold_ = reverse_ = false;
+        } else if (p == 1)
+            bold_ = true;
+        else if (p == 7)
+            reverse_ = true;
         else if (p >= 30 && p <= 37)
             fg_ = Basic + p - 30;
         else if (p >= 90 && p <= 97)
             fg_ = Basic + 8 + p - 90;
         else if (p >= 40 && p <= 47)
             bg_ = Basic + p - 40;
-        else if (p >= 100 && p <= 107)
-            bg_ = Basic + 8 + p - 100;
         else if (p == 39)
             fg_ = -1;
         else if (p == 49)
@@ -245,7 +275,7 @@ std::string Emulator::differences(const con::Buffer& screen, con::Colours mode, 
     int reported = 0;
     auto check = [&](int x, int y, char ch, int fg_index, int bg_index) {
         const Cell& cell = at(x, y);
-        bool same = cell.ch == ch && seen(cell.bg) == expected_colour(bg_index, mode) &&
+        bool same = cell.ch == ch && seen(cell.bg) == expected_colour(bg_index, mode, true) &&
                     (ch == ' ' || seen(cell.fg) == expected_colour(fg_index, mode));
         if (!same && reported++ < 8)
             out << "at " << x << "," << y << " want '" << ch << "' " << fg_index << "/" << bg_index

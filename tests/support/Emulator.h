@@ -20,7 +20,9 @@ class Emulator {
 public:
     // `erase_paints`: erasing paints in the current background colour (as
     // xterm does); otherwise in the terminal's own background (GNU screen).
-    Emulator(int columns, int rows, bool erase_paints);
+    // `moves`: the motions beside the full move it knows (the others are
+    // errors, as on a terminal whose entry lacks them).
+    Emulator(int columns, int rows, bool erase_paints, con::Moves moves = {});
 
     // Fills the window with junk and leaves the cursor and pen anywhere, as a
     // terminal is found.
@@ -40,7 +42,7 @@ public:
 private:
     struct Cell {
         char ch = ' ';
-        int fg = -1, bg = -1; // -1 the terminal's own colour; see colour()
+        int fg = -1, bg = -1; // -1 the terminal's own colour; see expected_colour()
     };
 
     bool fail(const std::string& why);
@@ -53,27 +55,31 @@ private:
 
     int columns_, rows_;
     bool erase_paints_;
+    con::Moves moves_;
     std::vector<Cell> cells_;
     int x_ = 0, y_ = 0; // x_ -1: the column is in doubt
     bool visible_ = true;
     int fg_ = -1, bg_ = -1;
+    bool bold_ = false, reverse_ = false;
     enum class State { Ground, Escape, Csi } state_ = State::Ground;
     std::string params_;
     std::string error_;
 };
 
-// Palette colour `index` as the emulator records it in `mode`: in 24-bit
-// colour its red, green and blue, which a 256-colour entry matches only when
-// the fixed cube or grey ramp holds it exactly.
-int expected_colour(int index, con::Colours mode);
+// Palette colour `index` as the emulator records it in `mode`, as foreground
+// or background: in 24-bit colour its red, green and blue, which a 256-colour
+// entry matches only when the fixed cube or grey ramp holds it exactly; with
+// bold or reverse video marked.
+int expected_colour(int index, con::Colours mode, bool background = false);
 
 // A terminal the encoder's output is checked on: its colours, whether erasing
-// paints in the current background, and the window's size.
+// paints in the current background, the window's size and its motions.
 struct Terminal_Case {
     const char* name;
     con::Colours colours;
     bool erase_paints;
     int columns, rows;
+    con::Moves moves = {};
 };
 
 inline void PrintTo(const Terminal_Case& c, std::ostream* os) { *os << c.name; }
