@@ -12,6 +12,11 @@ foreach(part common screen input storage start)
     string(APPEND script "${text}")
 endforeach()
 string(APPEND script "})();")
+# The page's script is read before the first screen shows: its comment lines
+# and indents are left out of the page (a comment after code stays).
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
+string(REGEX REPLACE "\n\n+" "\n" script "${script}")
 file(READ ${FIRST} first)
 string(STRIP "${first}" first)
 string(REPLACE "@GAME@" "${GAME}" page "${page}")
