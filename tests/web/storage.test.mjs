@@ -77,49 +77,42 @@ describe('Saves when storage fails', () => {
         });
     }
 
-    test('the database deleted from another page: this one lets go, and the next save is stored', async () => {
-        const context = await browser.newContext({ viewport: { width: 1000, height: 620 } });
-        const page = await open(context, server.url('skarnwick1.html'));
-        await command(page, 'get crowbar');
-        await command(page, 'save');
-        assert.equal(await reply(page), Saved);
-        const other = await context.newPage();
-        await other.goto(server.url('index.html'));
-        const deleted = await other.evaluate(() => new Promise(resolve => {
-            const request = indexedDB.deleteDatabase('/save');
-            request.onsuccess = () => resolve('deleted');
-            request.onerror = () => resolve('failed');
-            setTimeout(() => resolve('blocked'), 3000);
-        }));
-        assert.equal(deleted, 'deleted');
-        await command(page, 'n');
-        await command(page, 'save');
-        assert.equal(await reply(page), Saved);
-        const saved = await rows(page);
-        await page.reload();
-        await ready(page);
-        await command(page, 'resume');
-        assert.deepEqual((await rows(page)).slice(2), saved.slice(2));
-        await context.close();
-    });
-
-    test('the site\'s storage cleared: the next save is stored again', async () => {
-        const context = await browser.newContext({ viewport: { width: 1000, height: 620 } });
-        const page = await open(context, server.url('skarnwick1.html'));
-        await command(page, 'save');
-        assert.equal(await reply(page), Saved);
-        const cdp = await context.newCDPSession(page);
-        await cdp.send('Storage.clearDataForOrigin', { origin: server.origin(), storageTypes: 'all' });
-        await command(page, 'get crowbar');
-        await command(page, 'save');
-        assert.equal(await reply(page), Saved);
-        const saved = await rows(page);
-        await page.reload();
-        await ready(page);
-        await command(page, 'resume');
-        assert.deepEqual((await rows(page)).slice(2), saved.slice(2));
-        await context.close();
-    });
+    // The storage taken away under a running page, which must let go of it.
+    const losses = {
+        'the database deleted from another page': async (context, page) => {
+            const other = await context.newPage();
+            await other.goto(server.url('index.html'));
+            return other.evaluate(() => new Promise(resolve => {
+                const request = indexedDB.deleteDatabase('/save');
+                request.onsuccess = () => resolve('gone');
+                request.onerror = () => resolve('failed');
+                setTimeout(() => resolve('blocked'), 3000);
+            }));
+        },
+        'the site\'s data cleared': async (context, page) => {
+            const cdp = await context.newCDPSession(page);
+            await cdp.send('Storage.clearDataForOrigin', { origin: server.origin(), storageTypes: 'all' });
+            return 'gone';
+        },
+    };
+    for (const [loss, lose] of Object.entries(losses)) {
+        test(`${loss}: the page lets go, and the next save is stored and found after a reload`, async () => {
+            const context = await browser.newContext({ viewport: { width: 1000, height: 620 } });
+            const page = await open(context, server.url('skarnwick1.html'));
+            await command(page, 'save');
+            assert.equal(await reply(page), Saved);
+            assert.equal(await lose(context, page), 'gone');
+            await command(page, 'get crowbar');
+            await command(page, 'save');
+            assert.equal(await reply(page), Saved);
+            const saved = await rows(page);
+            await page.reload();
+            await ready(page);
+            await command(page, 'resume');
+            assert.deepEqual((await rows(page)).slice(2), saved.slice(2));
+            await context.close();
+        });
+    }
 
     test('in a sandboxed frame the game plays, and its saves last as long as the page', async () => {
         const context = await browser.newContext({ viewport: { width: 1100, height: 700 } });
