@@ -2,7 +2,11 @@
 # WebAssembly and the script inside it) in the build folder, so the page plays
 # from disk or from any static host. The page's markup, style and script are
 # in web/; the shell each game links with is made from them at build time.
+# Beside the pages, for a browser to install them and play them offline when
+# they are served: each game's web app manifest and icons, and the folder's
+# service worker.
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 
 # Asyncify instruments only what may be on the stack while the page waits:
 # what calls the waiting imports directly (the console's read, and the save's
@@ -33,13 +37,30 @@ function(add_web_page n)
         DEPENDS skarnwick${n}_first_screen
         VERBATIM)
 
+    # The icons: the 32 px one goes into the page, the manifest's sizes beside it.
+    set(icons ${CMAKE_BINARY_DIR}/icons/skarnwick${n})
+    set(web_icons ${CMAKE_BINARY_DIR}/skarnwick${n}-192.png ${CMAKE_BINARY_DIR}/skarnwick${n}-512.png)
+    add_custom_command(OUTPUT ${icons}-32.png ${web_icons}
+        BYPRODUCTS ${icons}.ico ${icons}-16.png ${icons}-48.png ${icons}-192.png ${icons}-512.png
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+        COMMAND ${icon_tool} ${n} ${icons}
+        COMMAND ${CMAKE_COMMAND} -E copy ${icons}-192.png ${icons}-512.png ${CMAKE_BINARY_DIR}
+        DEPENDS ${icon_tool_target} ${CMAKE_SOURCE_DIR}/tools/Icons.cpp
+        COMMENT "Drawing the icons of Skarnwick ${n}"
+        VERBATIM)
+    # The manifest names the game by its full title, without the version.
+    skarnwick_title(${n} TITLE)
+    string(REGEX REPLACE " - [0-9.]+$" "" TITLE "${TITLE}")
+    set(GAME ${n})
+    configure_file(${web_dir}/skarnwick.webmanifest ${CMAKE_BINARY_DIR}/skarnwick${n}.webmanifest @ONLY)
+
     set(shell ${CMAKE_BINARY_DIR}/web/skarnwick${n}-shell.html)
     add_custom_command(OUTPUT ${shell}
-        COMMAND ${CMAKE_COMMAND} -DGAME=${n} -DSOURCE=${web_dir} -DFIRST=${first} -DOUTPUT=${shell}
-                -P ${web_dir}/shell.cmake
-        DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${page_parts} ${web_dir}/shell.cmake ${first}
-        VERBATIM)
-    add_custom_target(skarnwick${n}_shell DEPENDS ${shell})
+        COMMAND ${CMAKE_COMMAND} -DGAME=${n} -DSOURCE=${web_dir} -DFIRST=${first} -DICON=${icons}-32.png
+                -DNODE=${CMAKE_CROSSCOMPILING_EMULATOR} -DOUTPUT=${shell} -P ${web_dir}/shell.cmake
+        DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${page_parts} ${web_dir}/install.js
+                ${web_dir}/shell.cmake ${first} ${icons}-32.png        VERBATIM)
+    add_custom_target(skarnwick${n}_shell DEPENDS ${shell} ${web_icons})
     add_dependencies(skarnwick${n} skarnwick${n}_shell)
     set_target_properties(skarnwick${n} PROPERTIES
         SUFFIX ".html"
@@ -61,3 +82,17 @@ add_web_page(2)
 
 # The folder's front page, linking both games.
 configure_file(${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+# The service worker, its cache named after the files it keeps.
+set(kept ${CMAKE_BINARY_DIR}/index.html)
+foreach(n 1 2)
+    list(APPEND kept $<TARGET_FILE:skarnwick${n}> ${CMAKE_BINARY_DIR}/skarnwick${n}.webmanifest
+                     ${CMAKE_BINARY_DIR}/skarnwick${n}-192.png ${CMAKE_BINARY_DIR}/skarnwick${n}-512.png)
+endforeach()
+set(worker ${CMAKE_BINARY_DIR}/service-worker.js)
+add_custom_command(OUTPUT ${worker}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web_dir}/service-worker.js -DVERSION=${PROJECT_VERSION}
+            "-DFILES=${kept}" -DOUTPUT=${worker} -P ${web_dir}/worker.cmake
+    DEPENDS ${web_dir}/service-worker.js ${web_dir}/worker.cmake ${kept} skarnwick1 skarnwick2
+    VERBATIM)
+add_custom_target(service_worker ALL DEPENDS ${worker})

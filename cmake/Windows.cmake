@@ -7,45 +7,11 @@ enable_language(RC)
 # The window style calls and the repaint requests live in user32.
 target_link_libraries(skarnwick_console PUBLIC user32)
 
-# --- the icon generator, a program for the build machine --------------------
-set(SKARNWICK_ICON_TOOL "" CACHE FILEPATH
-    "A built icon generator for the build machine (built here when empty)")
-if(SKARNWICK_ICON_TOOL)
-    set(icon_tool ${SKARNWICK_ICON_TOOL})
-    set(icon_tool_target "")
-elseif(CMAKE_CROSSCOMPILING)
-    include(ExternalProject)
-    set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
-    set(icon_tool ${host_tools}/skarnwick_icons)
-    # No toolchain file is passed on: the host's own compiler builds it.
-    ExternalProject_Add(host_tools
-        SOURCE_DIR ${CMAKE_SOURCE_DIR}/tools
-        BINARY_DIR ${host_tools}
-        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-        INSTALL_COMMAND ""
-        BUILD_BYPRODUCTS ${icon_tool}
-        BUILD_ALWAYS ON)
-    set(icon_tool_target host_tools)
-else()
-    set(icon_tool $<TARGET_FILE:skarnwick_icons>)
-    set(icon_tool_target skarnwick_icons)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 
 # --- resources of each game --------------------------------------------------
 # The title in the version information is the one the game shows in its title
-# bar, read from the content module's player set-up.
-function(skarnwick_title n out)
-    file(GLOB content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/game${n}/*.cpp)
-    foreach(source ${content})
-        file(STRINGS ${source} found REGEX "setup_player\\(\"[^\"]+\"")
-        if(found MATCHES "setup_player\\(\"([^\"]+)\"")
-            set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
-            return()
-        endif()
-    endforeach()
-    message(FATAL_ERROR "no title found in games/game${n}")
-endfunction()
-
+# bar.
 foreach(n 1 2)
     if(NOT TARGET skarnwick${n})
         continue()
@@ -58,6 +24,7 @@ foreach(n 1 2)
     add_custom_command(
         OUTPUT ${SKARNWICK_ICON} ${out}/skarnwick${n}-16.png ${out}/skarnwick${n}-32.png
                ${out}/skarnwick${n}-48.png
+        BYPRODUCTS ${out}/skarnwick${n}-192.png ${out}/skarnwick${n}-512.png
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
         COMMAND ${icon_tool} ${n} ${out}/skarnwick${n}
         DEPENDS ${icon_tool_target} ${CMAKE_SOURCE_DIR}/tools/Icons.cpp

@@ -61,7 +61,7 @@ function(package_game n)
     set(icons ${packaging_out}/icons)
     set(pngs ${icons}/${GAME}-16.png ${icons}/${GAME}-32.png ${icons}/${GAME}-48.png)
     add_custom_command(OUTPUT ${pngs}
-        BYPRODUCTS ${icons}/${GAME}.ico
+        BYPRODUCTS ${icons}/${GAME}.ico ${icons}/${GAME}-192.png ${icons}/${GAME}-512.png
         COMMAND ${CMAKE_COMMAND} -E make_directory ${icons}
         COMMAND skarnwick_icons ${n} ${icons}/${GAME}
         DEPENDS skarnwick_icons

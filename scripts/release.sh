@@ -8,8 +8,10 @@
 #                                               nothing but glibc 2.34 or later
 #   skarnwick-<version>-windows-x86_64.zip      both .exe files, README.txt and
 #                                               LICENSE.txt with CRLF line ends
-#   skarnwick-<version>-web.zip                 the two pages and an index page
-#                                               (when the web build is available)
+#   skarnwick-<version>-web.zip                 the two pages and an index page, each
+#                                               game's manifest and icons, and the
+#                                               service worker (when the web build
+#                                               is available)
 #   SHA256SUMS                                  for all of them
 # Two runs on the same commit give the same bytes wherever the checkout lies
 # and whenever they run: every date is the last commit's (SOURCE_DATE_EPOCH),
@@ -101,7 +103,8 @@ if grep -q '"name": *"web"' CMakePresets.json; then
     cmake --preset web -B "$work/web" -DSKARNWICK_TESTS=OFF > /dev/null
     cmake --build "$work/web" -j "$jobs" > /dev/null
     top="$work/web-stage"
-    stage "$top" 644 "$work/web/skarnwick1.html" "$work/web/skarnwick2.html" "$work/web/index.html"
+    stage "$top" 644 "$work/web/index.html" "$work/web/service-worker.js" \
+        "$work/web"/skarnwick[12].html "$work/web"/skarnwick[12].webmanifest "$work/web"/skarnwick[12]-{192,512}.png
     settle "$top"
     zipped "$top" "$dist/skarnwick-$version-web.zip"
 else

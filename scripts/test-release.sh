@@ -79,7 +79,8 @@ windows_archive_holds() {
 check "windows archive: its files" windows_archive_holds
 
 web_archive_holds() {
-    lists "$(unzip -Z1 "$dist/skarnwick-$version-web.zip")" index.html skarnwick1.html skarnwick2.html
+    lists "$(unzip -Z1 "$dist/skarnwick-$version-web.zip")" index.html service-worker.js \
+        skarnwick{1,2}.html skarnwick{1,2}.webmanifest skarnwick{1,2}-{192,512}.png
 }
 [ -n "$web_expected" ] && check "web archive: its files" web_archive_holds
 

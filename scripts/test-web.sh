@@ -2,7 +2,8 @@
 # The web pages' tests: builds both pages (the web preset) and the plain-mode
 # programs they are compared with (the debug preset), installs playwright-core
 # as pinned by tests/web/package-lock.json, and runs the browser tests in
-# Debian's headless Chromium. About a minute on a few cores.
+# Debian's headless Chromium: the pages, and the pages installed as web apps.
+# About a minute on a few cores.
 #   scripts/test-web.sh bench    the pages' benchmark instead of the tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,5 +18,4 @@ cd tests/web
 if [ "${1:-}" = bench ]; then
     node bench.mjs
 else
-    node --test *.test.mjs
-fi
+    node --test *.test.mjsfi

@@ -1,11 +1,12 @@
 // The icon generator: draws each game's application icon in code and writes it
-// as a Windows icon file (16, 32 and 48 pixels, 32-bit colour with alpha) and
-// as PNG files of the same three sizes, for desktop themes. It runs on the
-// build machine and uses the standard library only, so the icons are made
-// from this source at every build and no picture is kept in the repository.
+// as a Windows icon file (16, 32 and 48 pixels, 32-bit colour with alpha), as
+// PNG files of the same three sizes for desktop themes, and as PNG files of
+// 192 and 512 pixels for the web pages' manifests. It runs on the build
+// machine and uses the standard library only, so the icons are made from this
+// source at every build and no picture is kept in the repository.
 //
 // Usage: skarnwick_icons <game: 1 or 2> <output stem>
-// writes <stem>.ico, <stem>-16.png, <stem>-32.png and <stem>-48.png.
+// writes <stem>.ico and <stem>-<size>.png for 16, 32, 48, 192 and 512.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr std::array<int, 3> Sizes = {16, 32, 48};
+constexpr std::array<int, 3> Sizes = {16, 32, 48};  // in the icon file, and for themes
+constexpr std::array<int, 2> WebSizes = {192, 512}; // what a browser installs
 
 // Straight (not premultiplied) colour, each channel 0 to 1.
 struct Colour {
@@ -163,8 +165,18 @@ uint32_t crc32(const std::string& data)
     return c ^ 0xFFFFFFFFu;
 }
 
-// A zlib stream of stored (uncompressed) blocks: an icon is a few kilobytes,
-// and this keeps the writer free of a compressor.
+uint32_t adler32(const std::string& data)
+{
+    uint32_t a = 1, b = 0;
+    for (unsigned char byte : data) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    return (b << 16) | a;
+}
+
+// A zlib stream of stored (uncompressed) blocks: an icon of the desktop sizes
+// is a few kilobytes, and these bytes are the ones every release has shipped.
 std::string zlib_stored(const std::string& data)
 {
     std::string out = "\x78\x01";
@@ -177,12 +189,122 @@ std::string zlib_stored(const std::string& data)
         out.append(data, at, length);
         at += length;
     } while (at < data.size());
-    uint32_t a = 1, b = 0;
-    for (unsigned char byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+    put32_big(out, adler32(data));
+    return out;
+}
+
+// Bits packed into bytes from the lowest bit up, as deflate reads them.
+class Bits {
+public:
+    void put(uint32_t value, int count)
+    {
+        buffer_ |= value << used_;
+        used_ += count;
+        for (; used_ >= 8; used_ -= 8, buffer_ >>= 8)
+            out_ += static_cast<char>(buffer_ & 0xFF);
     }
-    put32_big(out, (b << 16) | a);
+    // A Huffman code is read from its highest bit down.
+    void code(uint32_t value, int count)
+    {
+        uint32_t reversed = 0;
+        for (int i = 0; i < count; ++i)
+            reversed |= ((value >> i) & 1) << (count - 1 - i);
+        put(reversed, count);
+    }
+    std::string finish()
+    {
+        if (used_ > 0)
+            out_ += static_cast<char>(buffer_ & 0xFF);
+        return out_;
+    }
+
+private:
+    std::string out_;
+    uint32_t buffer_ = 0;
+    int used_ = 0;
+};
+
+// A symbol of deflate's fixed literal and length code.
+void fixed_symbol(Bits& bits, int symbol)
+{
+    if (symbol < 144)
+        bits.code(0x30 + symbol, 8);
+    else if (symbol < 256)
+        bits.code(0x190 + symbol - 144, 9);
+    else if (symbol < 280)
+        bits.code(symbol - 256, 7);
+    else
+        bits.code(0xC0 + symbol - 280, 8);
+}
+
+// One deflate code of a table of base values, each with its extra bits:
+// the last code whose base is not above the value.
+template <size_t N>
+int code_of(const std::array<int, N>& base, int value)
+{
+    return static_cast<int>(std::upper_bound(base.begin(), base.end(), value) - base.begin()) - 1;
+}
+
+// A zlib stream of one block in deflate's fixed codes, repeats found through
+// chains of earlier places with the same three bytes. The web sizes of an
+// icon are flat colour for the most part and shrink some fortyfold, where
+// stored blocks would make the largest a megabyte.
+std::string zlib_fixed(const std::string& data)
+{
+    static constexpr std::array<int, 29> length_base = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                        31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr std::array<int, 29> length_extra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                         2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    static constexpr std::array<int, 30> distance_base = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
+                                                          33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+                                                          1025, 1537, 2049, 3073, 4097, 6145,  8193,  12289, 16385, 24577};
+    constexpr size_t Window = 32768, Shortest = 3, Longest = 258;
+    constexpr int Tries = 64; // places looked at for each repeat
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(data[at]); };
+    const auto hash = [&](size_t at) { return ((byte(at) << 10) ^ (byte(at + 1) << 5) ^ byte(at + 2)) & 0x7FFF; };
+    std::vector<int64_t> latest(1 << 15, -1), earlier(data.size(), -1);
+    const auto note = [&](size_t at) {
+        if (at + Shortest <= data.size()) {
+            earlier[at] = latest[hash(at)];
+            latest[hash(at)] = static_cast<int64_t>(at);
+        }
+    };
+
+    Bits bits;
+    bits.put(1, 1); // the last block
+    bits.put(1, 2); // in the fixed codes
+    for (size_t at = 0; at < data.size();) {
+        size_t best = 0, distance = 0;
+        if (at + Shortest <= data.size()) {
+            const size_t limit = std::min(Longest, data.size() - at);
+            int64_t from = latest[hash(at)];
+            for (int tries = 0; from >= 0 && at - static_cast<size_t>(from) <= Window && tries < Tries && best < limit;
+                 ++tries, from = earlier[static_cast<size_t>(from)]) {
+                size_t length = 0;
+                while (length < limit && data[static_cast<size_t>(from) + length] == data[at + length])
+                    ++length;
+                if (length > best)
+                    best = length, distance = at - static_cast<size_t>(from);
+            }
+        }
+        if (best < Shortest) {
+            fixed_symbol(bits, byte(at));
+            note(at++);
+            continue;
+        }
+        const int length_code = code_of(length_base, static_cast<int>(best));
+        fixed_symbol(bits, 257 + length_code);
+        bits.put(static_cast<uint32_t>(static_cast<int>(best) - length_base[length_code]), length_extra[length_code]);
+        const int distance_code = code_of(distance_base, static_cast<int>(distance));
+        bits.code(static_cast<uint32_t>(distance_code), 5);
+        bits.put(static_cast<uint32_t>(static_cast<int>(distance) - distance_base[distance_code]),
+                 std::max(0, distance_code / 2 - 1));
+        for (size_t end = at + best; at < end;)
+            note(at++);
+    }
+    fixed_symbol(bits, 256); // the end of the block
+    std::string out = "\x78\x01" + bits.finish();
+    put32_big(out, adler32(data));
     return out;
 }
 
@@ -193,7 +315,7 @@ void png_chunk(std::string& out, const std::string& type, const std::string& dat
     put32_big(out, crc32(type + data));
 }
 
-std::string png(const std::vector<uint8_t>& rgba, int size)
+std::string png(const std::vector<uint8_t>& rgba, int size, bool compressed = false)
 {
     std::string header;
     put32_big(header, static_cast<uint32_t>(size));
@@ -206,7 +328,7 @@ std::string png(const std::vector<uint8_t>& rgba, int size)
     }
     std::string out = "\x89PNG\r\n\x1a\n";
     png_chunk(out, "IHDR", header);
-    png_chunk(out, "IDAT", zlib_stored(rows));
+    png_chunk(out, "IDAT", compressed ? zlib_fixed(rows) : zlib_stored(rows));
     png_chunk(out, "IEND", "");
     return out;
 }
@@ -295,6 +417,8 @@ int main(int argc, char** argv)
         images.push_back(render(picture, size));
         ok = save(stem + "-" + std::to_string(size) + ".png", png(images.back(), size)) && ok;
     }
+    for (int size : WebSizes)
+        ok = save(stem + "-" + std::to_string(size) + ".png", png(render(picture, size), size, true)) && ok;
     ok = save(stem + ".ico", icon_file(images)) && ok;
     return ok ? 0 : 1;
 }

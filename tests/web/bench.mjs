@@ -103,7 +103,7 @@ async function enterTimes(browser, url, commands, phone) {
 }
 
 const browser = await launch();
-const server = await serve({}, { gzip: true });
+const server = await serve({ gzip: true });
 const plainServer = await serve();
 try {
     console.log(`load average at the start: ${loadavg()[0].toFixed(1)}`);

@@ -3,7 +3,8 @@
 // whole winning route typed key by key, the menu bar with the mouse, saves
 // kept over a reload and over closing the browser, downloaded and loaded, the
 // palette, a death, a content assertion's report, the live region, keys and
-// keyboard use, bad input of every kind, and ./play.sh web.
+// keyboard use, bad input of every kind, and ./play.sh web (with the types it
+// serves the installed pages' files under).
 // Run by scripts/test-web.sh (node --test pages.test.mjs in tests/web).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -583,11 +584,18 @@ describe('./play.sh web', () => {
                 play.on('exit', status => failed(new Error(`play.sh web exited ${status}: ${printed}`)));
             });
             assert.equal(url, `http://127.0.0.1:${port}/`);
-            for (const name of ['skarnwick1.html', 'skarnwick2.html', 'index.html']) {
+            // A browser takes the manifest and the worker only under these types.
+            const types = {
+                'skarnwick1.html': /^text\/html/, 'skarnwick2.html': /^text\/html/, 'index.html': /^text\/html/,
+                'skarnwick1.webmanifest': /^application\/manifest\+json/, 'service-worker.js': /^(text|application)\/javascript/,
+                'skarnwick2-512.png': /^image\/png/,
+            };
+            for (const [name, type] of Object.entries(types)) {
                 let response;
                 for (let tries = 0; !response && tries < 50; ++tries)
                     response = await fetch(url + name).catch(() => new Promise(wait => setTimeout(wait, 100)));
                 assert.equal(response.status, 200, name);
+                assert.match(response.headers.get('content-type'), type, name);
                 assert.deepEqual(Buffer.from(await response.arrayBuffer()), readFileSync(join(pages, name)), name);
             }
         } finally {

@@ -32,9 +32,9 @@ const faults = {
 let browser, server;
 before(async () => {
     browser = await launch();
-    server = await serve({
+    server = await serve({ extra: {
         'frame.html': '<!doctype html><iframe sandbox="allow-scripts" src="skarnwick1.html" width="1000" height="620"></iframe>',
-    });
+    } });
 });
 after(async () => {
     await server?.close();

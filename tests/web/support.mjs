@@ -6,7 +6,7 @@ import { spawnSync, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, statSync, createReadStream, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join, normalize, resolve, sep } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
@@ -54,44 +54,61 @@ export function plain(game, commands, save = null) {
     }
 }
 
-// A static server for the pages folder on a free port of 127.0.0.1; the
-// folder itself answers its index.html.
-// `extra` maps further names to pages of the test's own. With `gzip`, files
-// are sent compressed to a browser that takes it, as static hosts send them.
-export async function serve(extra = {}, { gzip = false } = {}) {
+const Types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+};
+
+// A static server for a folder (the pages folder unless told) on a free port
+// of 127.0.0.1, adding `headers` to each file it answers; the folder itself
+// answers its index.html. It notes each request's path and status in
+// `requests`. `extra` maps further names to pages of the test's own. With
+// `gzip`, files are sent compressed to a browser that takes it, as static
+// hosts send them.
+export async function serve({ folder = pages, headers = {}, extra = {}, gzip = false } = {}) {
+    const requests = [];
     const server = createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1);
-        if (Object.hasOwn(extra, name)) {
-            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(extra[name]);
+        const asked = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        if (Object.hasOwn(extra, asked.slice(1))) {
+            requests.push({ path: asked, status: 200 });
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(extra[asked.slice(1)]);
             return;
         }
-        let path = normalize(join(pages, '/' + name));
-        if (path === pages || path === pages + sep)
-            path = join(pages, 'index.html');
+        let path = normalize(join(folder, asked));
+        if (path === folder || path === folder + sep)
+            path = join(folder, 'index.html');
         let size = -1;
         try {
-            if (path.startsWith(pages + sep))
+            if (path.startsWith(folder + sep))
                 size = statSync(path).isFile() ? statSync(path).size : -1;
         } catch (e) { /* missing */ }
+        requests.push({ path: asked, status: size < 0 ? 404 : 200 });
         if (size < 0) {
             response.writeHead(404).end();
             return;
         }
-        const type = path.endsWith('.html') ? 'text/html; charset=utf-8' : 'application/octet-stream';
+        const type = Types[extname(path)] || 'application/octet-stream';
         if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
             const packed = gzipSync(readFileSync(path), { level: 9 });
-            response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': packed.length });
+            response.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Encoding': 'gzip',
+                                      'Content-Length': packed.length });
             response.end(packed);
             return;
         }
-        response.writeHead(200, { 'Content-Type': type, 'Content-Length': size });
+        response.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Length': size });
         createReadStream(path).pipe(response);
     });
     await new Promise(done => server.listen(0, '127.0.0.1', done));
+    const port = server.address().port; // kept for the addresses once it is closed
     return {
-        url: name => `http://127.0.0.1:${server.address().port}/${name}`,
-        origin: () => `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise(done => server.close(done)),
+        requests,
+        url: name => `http://127.0.0.1:${port}/${name}`,
+        origin: () => `http://127.0.0.1:${port}`,
+        close: () => {
+            const closed = new Promise(done => server.close(done));
+            server.closeAllConnections();
+            return closed;
+        },
     };
 }
 
