@@ -9,7 +9,9 @@ import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { command, launch, launchPersistent, open, pageFile, pages, plain, route, rows, serve } from './support.mjs';
+import {
+    command, launch, launchPersistent, open, pageFile, pages, plain, ready, route, rows, serve,
+} from './support.mjs';
 
 // What the release puts online: the folder's files.
 const Files = ['index.html', 'service-worker.js'].concat(...[1, 2].map(n => [
@@ -129,7 +131,7 @@ for (const n of [1, 2]) {
             await installed(page);
             await offline(context, server);
             await page.reload();
-            await page.waitForFunction(() => document.getElementById('screen').dataset.ready);
+            await ready(page);
             await command(page, 'score');
             assert.equal(await reply(page), score);
             const next = await open(context, server.url(`skarnwick${other}.html`));
@@ -161,7 +163,7 @@ for (const n of [1, 2]) {
             writeFileSync(join(folder, 'service-worker.js'), worker.replace(release, 'next'));
 
             await page.goto(server.url(name));
-            await page.waitForFunction(() => document.getElementById('screen').dataset.ready);
+            await ready(page);
             assert.ok(await page.evaluate(text => document.body.innerHTML.includes(text), marker), 'the new page');
             await until(async () => {
                 const names = await page.evaluate(() => caches.keys());
