@@ -11,6 +11,9 @@
     manifest.rel = 'manifest';
     manifest.href = 'skarnwick@GAME@.webmanifest';
     document.head.append(manifest);
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    // A sandboxed frame may refuse even the question.
+    try {
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    } catch (e) { /* no worker here */ }
 })();
