@@ -12,28 +12,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 # --- resources of each game --------------------------------------------------
 # The title in the version information is the one the game shows in its title
 # bar.
-foreach(n 1 2)
-    if(NOT TARGET skarnwick${n})
+foreach(folder ${SKARNWICK_GAMES})
+    set(SKARNWICK_PROGRAM ${GAME_${folder}_PROGRAM})
+    if(NOT TARGET ${SKARNWICK_PROGRAM})
         continue()
     endif()
     set(out ${CMAKE_BINARY_DIR}/resources)
-    set(SKARNWICK_PROGRAM skarnwick${n})
-    set(SKARNWICK_ICON ${out}/skarnwick${n}.ico)
+    set(stem ${out}/${SKARNWICK_PROGRAM})
+    set(SKARNWICK_ICON ${stem}.ico)
     set(SKARNWICK_MANIFEST ${CMAKE_SOURCE_DIR}/resources/skarnwick.manifest)
-    skarnwick_title(${n} SKARNWICK_TITLE)
-    add_custom_command(
-        OUTPUT ${SKARNWICK_ICON} ${out}/skarnwick${n}-16.png ${out}/skarnwick${n}-32.png
-               ${out}/skarnwick${n}-48.png
-        BYPRODUCTS ${out}/skarnwick${n}-192.png ${out}/skarnwick${n}-512.png
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-        COMMAND ${icon_tool} ${n} ${out}/skarnwick${n}
-        DEPENDS ${icon_tool_target} ${CMAKE_SOURCE_DIR}/tools/Icons.cpp
-        COMMENT "Drawing the icon of Skarnwick ${n}"
-        VERBATIM)
-    configure_file(${CMAKE_SOURCE_DIR}/resources/skarnwick.rc.in ${out}/skarnwick${n}.rc @ONLY)
-    set_source_files_properties(${out}/skarnwick${n}.rc PROPERTIES
+    set(SKARNWICK_TITLE "${GAME_${folder}_FULL_TITLE}")
+    skarnwick_draw_icons(${folder} ${stem} OUTPUT ${SKARNWICK_ICON} ${stem}-16.png ${stem}-32.png ${stem}-48.png)
+    configure_file(${CMAKE_SOURCE_DIR}/resources/skarnwick.rc.in ${stem}.rc @ONLY)
+    set_source_files_properties(${stem}.rc PROPERTIES
         OBJECT_DEPENDS "${SKARNWICK_ICON};${SKARNWICK_MANIFEST}")
-    target_sources(skarnwick${n} PRIVATE ${out}/skarnwick${n}.rc)
+    target_sources(${SKARNWICK_PROGRAM} PRIVATE ${stem}.rc)
 endforeach()
 
 # --- GoogleTest from its sources ----------------------------------------------

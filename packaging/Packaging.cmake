@@ -1,8 +1,9 @@
 # Installing the games the way a Linux desktop expects them: a manual page in
-# section 6, a menu entry and hicolor icons for each game, and the Debian
-# package that CPack builds from all of it. Included from the top
-# CMakeLists.txt once both games are defined; the programs' own install rules
-# (bin) are made there, by add_game.
+# section 6, a menu entry, an AppStream metainfo file and hicolor icons for
+# each game, all made from the game's description (games/<folder>/game.cmake),
+# and the Debian package that CPack builds from all of it. Included from the
+# top CMakeLists.txt once the games are defined; the programs' own install
+# rules (bin) are made there, by add_game.
 if(NOT (UNIX AND NOT APPLE))
     return()
 endif()
@@ -17,29 +18,53 @@ set(SKARNWICK_MAINTAINER "Skarnwick developers <skarnwick@example.org>"
 find_program(SKARNWICK_GZIP gzip REQUIRED)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 
-# One game's manual page, menu entry and icons. The texts repeat what the
-# game's content says of itself; tests/package checks them against the
-# running program.
-function(package_game n)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TITLE;TAGLINE;WORLD;START;SAVE;OTHER" "AREAS")
-    set(GAME skarnwick${n})
+include(${CMAKE_SOURCE_DIR}/cmake/HostTools.cmake)
+
+# The programs of all games, for the manual pages' SEE ALSO.
+set(all_programs "")
+foreach(folder ${SKARNWICK_GAMES})
+    list(APPEND all_programs ${GAME_${folder}_PROGRAM})
+endforeach()
+
+# One game's manual page, menu entry, metainfo and icons, from its description.
+# tests/package checks what they say against the running program.
+function(package_game folder)
+    set(GAME ${GAME_${folder}_PROGRAM})
     string(TOUPPER ${GAME} GAME_UPPER)
-    set(GAME_TITLE "${arg_TITLE}")
-    set(GAME_TAGLINE "${arg_TAGLINE}")
-    set(GAME_WORLD "${arg_WORLD}")
-    set(GAME_START_ROOM "${arg_START}")
-    set(SAVE_FILE "${arg_SAVE}")
-    set(OTHER_GAME "${arg_OTHER}")
+    set(GAME_TITLE "${GAME_${folder}_NAME}")
+    set(GAME_TAGLINE "${GAME_${folder}_TAGLINE}")
+    set(GAME_WORLD "${GAME_${folder}_WORLD}")
+    set(GAME_START_ROOM "${GAME_${folder}_START_ROOM}")
+    set(GAME_ROOMS "${GAME_${folder}_ROOMS}")
+    set(GAME_RELICS "${GAME_${folder}_RELICS}")
+    set(SAVE_FILE "${GAME_${folder}_SAVE_FILE}")
     set(MANUAL_DATE "${SKARNWICK_MANUAL_DATE}")
-    list(LENGTH arg_AREAS GAME_AREA_COUNT)
-    list(POP_BACK arg_AREAS last_area)
-    list(JOIN arg_AREAS "\\fR, \\fB" areas)
+    set(areas ${GAME_${folder}_AREAS})
+    list(LENGTH areas GAME_AREA_COUNT)
+    list(POP_BACK areas last_area)
+    list(JOIN areas "\\fR, \\fB" areas)
     set(GAME_AREAS "\\fB${areas}\\fR and \\fB${last_area}\\fR")
+    set(others ${all_programs})
+    list(REMOVE_ITEM others ${GAME})
+    list(TRANSFORM others APPEND " (6)")
+    list(TRANSFORM others PREPEND ".BR ")
+    list(JOIN others ",\n" OTHER_GAMES)
+    # The software centre's texts, as XML: the world's text on one line, and
+    # the tagline as the summary, without the full stop it must not end in.
+    string(REGEX REPLACE "[ \n]+" " " XML_WORLD "${GAME_WORLD}")
+    string(REGEX REPLACE "\\.$" "" XML_SUMMARY "${GAME_TAGLINE}")
+    set(XML_TITLE "${GAME_TITLE}")
+    foreach(text XML_TITLE XML_SUMMARY XML_WORLD)
+        string(REPLACE "&" "&amp;" ${text} "${${text}}")
+        string(REPLACE "<" "&lt;" ${text} "${${text}}")
+    endforeach()
 
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skarnwick.6.in
         ${packaging_out}/${GAME}.6 @ONLY)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skarnwick.desktop.in
         ${packaging_out}/${GAME}.desktop @ONLY)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skarnwick.metainfo.xml.in
+        ${packaging_out}/${GAME}.metainfo.xml @ONLY)
 
     # Debian ships manual pages compressed, without a name or time stamp in
     # the header so that two builds give the same bytes.
@@ -52,53 +77,27 @@ function(package_game n)
 
     install(FILES ${packaging_out}/${GAME}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     install(FILES ${packaging_out}/${GAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${packaging_out}/${GAME}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
     # The same drawings as the Windows icons, as PNG files of the hicolor theme.
-    if(NOT TARGET skarnwick_icons)
+    if(NOT TARGET skarnwick_icons_${folder})
         message(WARNING "The icon generator (tools/) is not part of this build: no icons are installed")
         return()
     endif()
-    set(icons ${packaging_out}/icons)
-    set(pngs ${icons}/${GAME}-16.png ${icons}/${GAME}-32.png ${icons}/${GAME}-48.png)
-    add_custom_command(OUTPUT ${pngs}
-        BYPRODUCTS ${icons}/${GAME}.ico ${icons}/${GAME}-192.png ${icons}/${GAME}-512.png
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${icons}
-        COMMAND skarnwick_icons ${n} ${icons}/${GAME}
-        DEPENDS skarnwick_icons
-        COMMENT "Drawing the icons of ${GAME}"
-        VERBATIM)
+    set(icons ${packaging_out}/icons/${GAME})
+    set(pngs ${icons}-16.png ${icons}-32.png ${icons}-48.png)
+    skarnwick_draw_icons(${folder} ${icons} OUTPUT ${pngs})
     add_custom_target(${GAME}_icons ALL DEPENDS ${pngs})
     foreach(size 16 32 48)
-        install(FILES ${icons}/${GAME}-${size}.png
+        install(FILES ${icons}-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${GAME}.png)
     endforeach()
 endfunction()
 
-package_game(1
-    TITLE "Skarnwick 1: Duskmere"
-    TAGLINE "Explore the countryside of an abandoned land lying in ruin."
-    WORLD "It is set in the countryside of an abandoned land: a cemetery, a farm
-with an extinct volcano, a forest, a fort, a garden, a hamlet, hills, an
-inn, snow-capped peaks and a necromancer's tower."
-    START Shed
-    SAVE save.sk1
-    OTHER skarnwick2
-    AREAS cemetery farm forest fort garden hamlet hills inn peaks start tower)
-
-package_game(2
-    TITLE "Skarnwick 2: Stonevein"
-    TAGLINE "Explore a subterranean region deep beneath the surface of the earth."
-    WORLD "It is set in a subterranean region deep beneath the surface of the
-earth: a quarry with stairs down to the main entrance, a guard barracks, a
-domed central junction, an alchemist's laboratory, a mess with its kitchen,
-a mine, a dammed stream with its caves, lost ruins beyond a maze of
-catacombs, a sorcerer's sanctum behind a portal, a private archive and a
-volcano."
-    START Crawl
-    SAVE save.sk2
-    OTHER skarnwick1
-    AREAS archive barracks core dam lab mess mine quarry ruins sanctum start volcano)
+foreach(folder ${SKARNWICK_GAMES})
+    package_game(${folder})
+endforeach()
 
 # The package's own documents, as Debian keeps them: the licence in the
 # machine-readable copyright format (the text of LICENSE, each line indented,
@@ -127,17 +126,38 @@ add_custom_command(OUTPUT ${docs_out}/changelog.gz
 add_custom_target(skarnwick_changelog ALL DEPENDS ${docs_out}/changelog.gz)
 install(FILES ${docs_out}/copyright ${docs_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/skarnwick)
 
-# The Debian package: both games in one, installed under /usr.
+# The Debian package: every game in one, installed under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${SKARNWICK_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two text adventures for the terminal: Duskmere and Stonevein")
-set(CPACK_PACKAGE_DESCRIPTION "Skarnwick 1: Duskmere and Skarnwick 2: Stonevein are single-player text
-adventures built from one engine, played on an 80 by 21 character screen.
-Explore 60 rooms, take, drop, use, combine, wear and light items to get
+# Its description names every game.
+set(names "")
+set(subtitles "")
+foreach(folder ${SKARNWICK_GAMES})
+    list(APPEND names "${GAME_${folder}_NAME}")
+    list(APPEND subtitles "${GAME_${folder}_SUBTITLE}")
+endforeach()
+list(LENGTH names count)
+if(count EQUAL 1)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "a text adventure for the terminal: ${subtitles}")
+    set(names_are "${names} is a single-player text adventure")
+else()
+    list(POP_BACK names last)
+    list(JOIN names ", " names)
+    list(POP_BACK subtitles last_subtitle)
+    list(JOIN subtitles ", " subtitles)
+    set(words two three four five six seven eight nine)
+    math(EXPR at "${count} - 2")
+    list(GET words ${at} count_word)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+        "${count_word} text adventures for the terminal: ${subtitles} and ${last_subtitle}")
+    set(names_are "${names} and ${last} are single-player text\nadventures")
+endif()
+set(CPACK_PACKAGE_DESCRIPTION "${names_are} built from one engine, played on an 80 by 21 character screen.
+Explore the rooms, take, drop, use, combine, wear and light items to get
 past obstacles and creatures, unlock fast travel between areas, and win by
-bringing five relics back to the room where you started.
+bringing the relics back to the room where you started.
 
 Commands are typed sentences or verb and noun; the digit keys walk as laid
 out on the keypad, and a mouse click on the menu bar runs its commands.

@@ -1,19 +1,21 @@
-// The icon generator: draws each game's application icon in code and writes it
-// as a Windows icon file (16, 32 and 48 pixels, 32-bit colour with alpha), as
+// The icon generator: draws a game's application icon in code (the picture
+// in the game's folder, games/<folder>/Icon.cpp, that this is built with, one
+// program per game) and writes it as a Windows icon file (16, 32 and 48 pixels, 32-bit colour with alpha), as
 // PNG files of the same three sizes for desktop themes, and as PNG files of
 // 192 and 512 pixels for the web pages' manifests. It runs on the build
 // machine and uses the standard library only, so the icons are made from this
 // source at every build and no picture is kept in the repository.
 //
-// Usage: skarnwick_icons <game: 1 or 2> <output stem>
+// Usage: skarnwick_icons_<game folder> <output stem>
 // writes <stem>.ico and <stem>-<size>.png for 16, 32, 48, 192 and 512.
+#include "Picture.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,91 +25,8 @@ namespace {
 constexpr std::array<int, 3> Sizes = {16, 32, 48};  // in the icon file, and for themes
 constexpr std::array<int, 2> WebSizes = {192, 512}; // what a browser installs
 
-// Straight (not premultiplied) colour, each channel 0 to 1.
-struct Colour {
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
-Colour rgb(int r, int g, int b)
-{
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
-}
-
-Colour mix(Colour x, Colour y, float t)
-{
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-
-// A picture is a colour for every point of the unit square, u to the right
-// and v downwards; it is sampled many times per pixel for smooth edges.
-using Picture = std::function<Colour(float u, float v)>;
-
-// The icon's tile: a square with rounded corners, a little inside the edges.
-bool in_tile(float u, float v)
-{
-    const float half = 0.47f, radius = 0.16f;
-    const float dx = std::max(std::fabs(u - 0.5f) - (half - radius), 0.0f);
-    const float dy = std::max(std::fabs(v - 0.5f) - (half - radius), 0.0f);
-    return dx * dx + dy * dy <= radius * radius;
-}
-
-bool in_circle(float u, float v, float cu, float cv, float radius)
-{
-    return (u - cu) * (u - cu) + (v - cv) * (v - cv) <= radius * radius;
-}
-
-float segment_distance(float u, float v, float u0, float v0, float u1, float v1)
-{
-    const float du = u1 - u0, dv = v1 - v0;
-    const float t = std::clamp(((u - u0) * du + (v - v0) * dv) / (du * du + dv * dv), 0.0f, 1.0f);
-    return std::hypot(u - (u0 + t * du), v - (v0 + t * dv));
-}
-
-// Skarnwick 1, Duskmere: a gold crescent moon over dark moorland hills and a
-// ruined tower, against a dusk sky from indigo down to ember.
-Colour duskmere(float u, float v)
-{
-    if (!in_tile(u, v))
-        return {};
-    const Colour night = rgb(38, 30, 84), ember = rgb(206, 112, 78), land = rgb(24, 20, 34);
-    const Colour gold = rgb(218, 165, 32);
-    const float hill = 0.74f - 0.07f * std::sin(u * 5.5f + 0.6f);
-    const bool tower = (u > 0.20f && u < 0.34f && v > 0.44f) ||                  // the keep
-                       (v > 0.38f && v <= 0.44f && ((u > 0.20f && u < 0.245f) ||  // its two
-                                                    (u > 0.295f && u < 0.34f))); // broken crenels
-    if (v > hill || tower)
-        return land;
-    if (in_circle(u, v, 0.64f, 0.32f, 0.19f) && !in_circle(u, v, 0.72f, 0.25f, 0.16f))
-        return gold;
-    return mix(night, ember, (v - 0.15f) / 0.65f);
-}
-
-// Skarnwick 2, Stonevein: a cut blue gem set in grey rock split by a glowing
-// gold vein.
-Colour stonevein(float u, float v)
-{
-    if (!in_tile(u, v))
-        return {};
-    const Colour rock_light = rgb(128, 122, 114), rock_dark = rgb(64, 60, 57);
-    const Colour gold = rgb(218, 165, 32), blue = rgb(79, 129, 189), facet = rgb(156, 196, 236);
-    const float gem = std::fabs(u - 0.5f) / 0.21f + std::fabs(v - 0.56f) / 0.30f;
-    if (gem <= 1.0f)
-        return (u - 0.5f) + (v - 0.56f) * 0.7f < 0 ? facet : blue;
-    if (gem <= 1.22f)
-        return rock_dark; // the setting around the gem
-    const float vein = std::min({segment_distance(u, v, 0.06f, 0.86f, 0.30f, 0.62f),
-                                 segment_distance(u, v, 0.70f, 0.44f, 0.80f, 0.30f),
-                                 segment_distance(u, v, 0.80f, 0.30f, 0.95f, 0.10f)});
-    if (vein < 0.045f)
-        return gold;
-    // Strata: darker bands slanting across the rock.
-    const float band = 0.5f + 0.5f * std::sin((u * 0.6f + v) * 14.0f);
-    return mix(rock_light, rock_dark, 0.25f + 0.45f * band * v + 0.2f * v);
-}
-
 // The picture at one size, as straight RGBA bytes, rows top to bottom.
-std::vector<uint8_t> render(const Picture& picture, int size)
+std::vector<uint8_t> render(int size)
 {
     constexpr int Samples = 8; // per axis, per pixel
     std::vector<uint8_t> rgba(static_cast<size_t>(size * size * 4));
@@ -116,7 +35,7 @@ std::vector<uint8_t> render(const Picture& picture, int size)
             float r = 0, g = 0, b = 0, a = 0; // premultiplied sums
             for (int sy = 0; sy < Samples; ++sy)
                 for (int sx = 0; sx < Samples; ++sx) {
-                    const Colour c = picture((x + (sx + 0.5f) / Samples) / size, (y + (sy + 0.5f) / Samples) / size);
+                    const Colour c = icon_picture((x + (sx + 0.5f) / Samples) / size, (y + (sy + 0.5f) / Samples) / size);
                     r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
                 }
             uint8_t* pixel = &rgba[static_cast<size_t>((y * size + x) * 4)];
@@ -404,21 +323,19 @@ bool save(const std::string& path, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    const std::string game = argc == 3 ? argv[1] : "";
-    if (game != "1" && game != "2") {
-        std::cerr << "usage: skarnwick_icons <game: 1 or 2> <output stem>\n";
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " <output stem>\n";
         return 2;
     }
-    const Picture picture = game == "1" ? Picture(duskmere) : Picture(stonevein);
-    const std::string stem = argv[2];
+    const std::string stem = argv[1];
     std::vector<std::vector<uint8_t>> images;
     bool ok = true;
     for (int size : Sizes) {
-        images.push_back(render(picture, size));
+        images.push_back(render(size));
         ok = save(stem + "-" + std::to_string(size) + ".png", png(images.back(), size)) && ok;
     }
     for (int size : WebSizes)
-        ok = save(stem + "-" + std::to_string(size) + ".png", png(render(picture, size), size, true)) && ok;
+        ok = save(stem + "-" + std::to_string(size) + ".png", png(render(size), size, true)) && ok;
     ok = save(stem + ".ico", icon_file(images)) && ok;
     return ok ? 0 : 1;
 }

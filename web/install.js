@@ -9,7 +9,7 @@
         return;
     const manifest = document.createElement('link');
     manifest.rel = 'manifest';
-    manifest.href = 'skarnwick@GAME@.webmanifest';
+    manifest.href = '@PROGRAM@.webmanifest';
     document.head.append(manifest);
     // A sandboxed frame may refuse even the question.
     try {

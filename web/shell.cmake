@@ -3,9 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # script (the files of web/page joined, in the order below, into one closure),
 # the install script and the game's recorded first screen written in, the
 # game's 32 px icon as a data: URL (so that no icon file is asked for, served
-# or from disk), and the game's number and save file name filled in.
+# or from disk), and the game's program name, title and save file name filled in.
 # Run at build time as
-#   cmake -DGAME=1 -DSOURCE=web -DFIRST=first-screen.json -DICON=icon.png -DNODE=node
+#   cmake -DPROGRAM=skarnwick1 "-DTITLE=Skarnwick 1" -DSAVE=save.sk1 -DSOURCE=web -DFIRST=first-screen.json -DICON=icon.png -DNODE=node
 #         -DOUTPUT=file -P shell.cmake
 file(READ ${SOURCE}/shell.html page)
 file(READ ${SOURCE}/page.css style)
@@ -21,7 +21,7 @@ string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
 string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
 string(REGEX REPLACE "\n\n+" "\n" script "${script}")
 file(READ ${SOURCE}/install.js install)
-string(REPLACE "@GAME@" "${GAME}" install "${install}")
+string(REPLACE "@PROGRAM@" "${PROGRAM}" install "${install}")
 string(STRIP "${install}" install)
 file(READ ${FIRST} first)
 string(STRIP "${first}" first)
@@ -29,8 +29,8 @@ execute_process(
     COMMAND ${NODE} -e "process.stdout.write(require('fs').readFileSync(process.argv[1]).toString('base64'))" ${ICON}
     OUTPUT_VARIABLE icon
     COMMAND_ERROR_IS_FATAL ANY)
-string(REPLACE "@GAME@" "${GAME}" page "${page}")
-string(REPLACE "@SAVE@" "save.sk${GAME}" page "${page}")
+string(REPLACE "@TITLE@" "${TITLE}" page "${page}")
+string(REPLACE "@SAVE@" "${SAVE}" page "${page}")
 string(REPLACE "@ICON@" "data:image/png;base64,${icon}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 string(REPLACE "@FIRST_SCREEN@" "${first}" page "${page}")

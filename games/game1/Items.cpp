@@ -1,5 +1,6 @@
 // Skarnwick 1's fifty-one items, one row per item in id order, and the player
-// set-up with the game's titles that ends the item build.
+// set-up that ends the item build, with the titles of game.cmake (GameInfo.h).
+#include "GameInfo.h"
 #include "Hooks.h"
 #include "Names.h"
 
@@ -201,7 +202,5 @@ void build_items()
         .SetExit("The werewolf pounces and eviscerates you with its ferocious claws and teeth.", {S})
         .Special = yes;
 
-    setup_player("Skarnwick 1: Duskmere - 1.0",
-        "Explore the countryside of an abandoned land lying in ruin.",
-        "save.sk1");
+    setup_player(game_info::Full_Title, game_info::Tagline, game_info::Save_File);
 }

@@ -1,5 +1,6 @@
 // Skarnwick 2's fifty items, one row per item in id order, and the player set-up
-// with the game's titles that ends the item build.
+// that ends the item build, with the titles of game.cmake (GameInfo.h).
+#include "GameInfo.h"
 #include "Hooks.h"
 #include "Names.h"
 
@@ -204,7 +205,5 @@ void build_items()
         Spring))
         .SetExit("Flooding prevents access to that region.", {NE});
 
-    setup_player("Skarnwick 2: Stonevein - 1.0",
-        "Explore a subterranean region deep beneath the surface of the earth.",
-        "save.sk2");
+    setup_player(game_info::Full_Title, game_info::Tagline, game_info::Save_File);
 }

@@ -1,11 +1,13 @@
 // Reading the route transcripts. The texts themselves are compiled in from
-// game1.txt and game2.txt (RouteTexts.cpp, made by Embed.cmake at build time).
+// the <game folder>.txt files beside this one (RouteTexts.cpp, made by
+// Embed.cmake at build time), numbered from 1 in the order of the games.
 #include "Route.h"
 
 #include <sstream>
 #include <stdexcept>
 
-extern const char* const route_text[2];
+extern const int route_count;
+extern const char* const route_text[];
 
 namespace {
 
@@ -68,14 +70,25 @@ Route read_route(const std::string& text)
 
 const Route& winning_route(int game)
 {
-    static const Route routes[2] = {read_route(route_text[0]), read_route(route_text[1])};
-    if (game != 1 && game != 2)
+    static const std::vector<Route> routes = [] {
+        std::vector<Route> all;
+        for (int n = 0; n < route_count; ++n)
+            all.push_back(read_route(route_text[n]));
+        return all;
+    }();
+    if (game < 1 || game > route_count)
         throw std::out_of_range("no game " + std::to_string(game));
-    return routes[game - 1];
+    return routes[static_cast<size_t>(game - 1)];
 }
 
 const std::vector<std::string>& route_commands(int game)
 {
-    static const std::vector<std::string> commands[2] = {winning_route(1).commands(), winning_route(2).commands()};
-    return commands[&winning_route(game) - &winning_route(1)];
+    static const std::vector<std::vector<std::string>> commands = [] {
+        std::vector<std::vector<std::string>> all;
+        for (int n = 1; n <= route_count; ++n)
+            all.push_back(winning_route(n).commands());
+        return all;
+    }();
+    winning_route(game); // the same report for a game without a route
+    return commands[static_cast<size_t>(game - 1)];
 }

@@ -1,5 +1,5 @@
-// The winning route of each game, kept once as a transcript (game1.txt,
-// game2.txt beside this file) and compiled into the programs that play it: the
+// The winning route of each tested game, kept once as a transcript (<game
+// folder>.txt beside this file) and compiled into the programs that play it: the
 // route tests check every reply, the save tests, the soak test and the fuzz
 // seeds play its commands.
 #pragma once
@@ -35,6 +35,7 @@ struct Route {
 // end of a reply are not part of it.
 Route read_route(const std::string& text);
 
-// The route of game 1 or 2, and its commands alone.
+// The route of the game with that test number (from 1, see cmake/Games.cmake),
+// and its commands alone.
 const Route& winning_route(int game);
 const std::vector<std::string>& route_commands(int game);
