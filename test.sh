@@ -18,8 +18,9 @@ done
 echo "=== benchmarks (short run)"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
-build/release/bench/game1_bench --benchmark_min_time=0.01
-build/release/bench/game2_bench --benchmark_min_time=0.01
+for bench in build/release/bench/*_bench; do
+    "$bench" --benchmark_min_time=0.01
+done
 
 for extra in windows fuzz valgrind package web release; do
     if [ -f "scripts/test-$extra.sh" ]; then

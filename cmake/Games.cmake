@@ -6,7 +6,9 @@
 #   GAME_<folder>_FULL_TITLE   the title bar's words, "Skarnwick 1: Duskmere - 1.0"
 #   GAME_<folder>_NAME         "Skarnwick 1: Duskmere", the title without the version
 # and writes for each game the header GameInfo.h that its content includes,
-# and games.txt, the list of program names that the scripts go over.
+# and games.txt, the list of games that the scripts and tests go over: a line
+# per game, in the order above, of four fields separated by tabs: the program
+# name, the folder, the save file name and the full title.
 
 set(skarnwick_game_fields
     PROGRAM TITLE SUBTITLE VERSION TAGLINE SAVE_FILE SUMMARY WORLD START_ROOM ROOMS RELICS AREAS)
@@ -26,6 +28,9 @@ function(skarnwick_read_game folder)
     endforeach()
     if(NOT GAME_PROGRAM MATCHES "^[a-z][a-z0-9-]*$")
         message(FATAL_ERROR "games/${folder}/game.cmake: GAME_PROGRAM '${GAME_PROGRAM}' must be lower-case letters, digits and '-'")
+    endif()
+    if("${GAME_TITLE}${GAME_SUBTITLE}${GAME_VERSION}${GAME_SAVE_FILE}" MATCHES "\t")
+        message(FATAL_ERROR "games/${folder}/game.cmake: no tab in the title, subtitle, version or save file name")
     endif()
     if(GAME_TITLE MATCHES ":" OR GAME_SUBTITLE MATCHES ":| - ")
         message(FATAL_ERROR "games/${folder}/game.cmake: the screens cut the title at ':' and ' - ', so neither may be in GAME_TITLE or GAME_SUBTITLE")
@@ -56,6 +61,7 @@ endfunction()
 file(GLOB skarnwick_descriptions CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*/game.cmake)
 set(SKARNWICK_GAMES "")
 set(skarnwick_programs "")
+set(skarnwick_list "")
 foreach(description ${skarnwick_descriptions})
     get_filename_component(folder ${description} DIRECTORY)
     get_filename_component(folder ${folder} NAME)
@@ -65,6 +71,7 @@ foreach(description ${skarnwick_descriptions})
     endif()
     list(APPEND SKARNWICK_GAMES ${folder})
     list(APPEND skarnwick_programs ${GAME_${folder}_PROGRAM})
+    string(APPEND skarnwick_list "${GAME_${folder}_PROGRAM}\t${folder}\t${GAME_${folder}_SAVE_FILE}\t${GAME_${folder}_FULL_TITLE}\n")
 
     set(info "// Made by the build from games/${folder}/game.cmake: edit that file.\n")
     string(APPEND info "#pragma once\n\nnamespace game_info {\n")
@@ -82,8 +89,7 @@ endforeach()
 if(NOT SKARNWICK_GAMES)
     message(FATAL_ERROR "no game found: each game is a folder games/<name> holding game.cmake")
 endif()
-list(JOIN skarnwick_programs "\n" skarnwick_programs)
-skarnwick_write_if_changed(${CMAKE_BINARY_DIR}/games.txt "${skarnwick_programs}\n")
+skarnwick_write_if_changed(${CMAKE_BINARY_DIR}/games.txt "${skarnwick_list}")
 
 # The games played by the tests are those with a winning route,
 # tests/routes/<folder>.txt. Each has a test number, its place in this list

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds a release of both games from a clean state and writes it to DIR
-# (default dist/):
+# Builds a release of every game (the build's games.txt) from a clean state
+# and writes it to DIR (default dist/):
 #   skarnwick_<version>_amd64.deb               the Debian package
-#   skarnwick-<version>-linux-x86_64.tar.gz     both programs, their manual pages,
+#   skarnwick-<version>-linux-x86_64.tar.gz     the programs, their manual pages,
 #                                               README.md and LICENSE; the C++
 #                                               runtime linked in, so it needs
 #                                               nothing but glibc 2.34 or later
-#   skarnwick-<version>-windows-x86_64.zip      both .exe files, README.txt and
+#   skarnwick-<version>-windows-x86_64.zip      the .exe files, README.txt and
 #                                               LICENSE.txt with CRLF line ends
-#   skarnwick-<version>-web.zip                 the two pages and an index page, each
+#   skarnwick-<version>-web.zip                 the games' pages and an index page, each
 #                                               game's manifest and icons, and the
 #                                               service worker (when the web build
 #                                               is available)
@@ -22,6 +22,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 . scripts/deps.sh
+. scripts/games.sh
 install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
 
 dist=$(realpath -m "${1:-dist}")
@@ -67,6 +68,14 @@ tarball() { # folder, the top folder inside it, archive
         --mtime="@$SOURCE_DATE_EPOCH" -cf - "$2" | gzip -9n > "$3"
 }
 
+paths() { # before, after, programs...: before<program>after for each, one a line
+    local before=$1 after=$2 program
+    shift 2
+    for program in "$@"; do
+        printf '%s\n' "$before$program$after"
+    done
+}
+
 zipped() { # folder, archive: its content, sorted, without extra time fields
     (cd "$1" && find . -mindepth 1 | sed 's|^\./||' | sort | zip -X -D -9 -q "$2" -@)
 }
@@ -79,17 +88,20 @@ cp "$work/deb"/skarnwick_"$version"_*.deb "$dist/"
 echo "=== Linux archive"
 release_build "$work/linux" -DSKARNWICK_STATIC_RUNTIME=ON
 top="$work/linux-stage/skarnwick-$version-linux-x86_64"
-stage "$top" 755 -s "$work/linux/skarnwick1" "$work/linux/skarnwick2"
-stage "$top" 644 "$work/linux/packaging/skarnwick1.6" "$work/linux/packaging/skarnwick2.6" \
-    README.md LICENSE
+mapfile -t programs < <(game_programs "$work/linux")
+mapfile -t files < <(paths "$work/linux/" "" "${programs[@]}")
+stage "$top" 755 -s "${files[@]}"
+mapfile -t files < <(paths "$work/linux/packaging/" .6 "${programs[@]}")
+stage "$top" 644 "${files[@]}" README.md LICENSE
 settle "$work/linux-stage"
 tarball "$work/linux-stage" "skarnwick-$version-linux-x86_64" "$dist/skarnwick-$version-linux-x86_64.tar.gz"
 
 echo "=== Windows archive"
 release_build "$work/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
 top="$work/windows-stage/skarnwick-$version-windows-x86_64"
-stage "$top" 644 -s --strip-program=x86_64-w64-mingw32-strip \
-    "$work/windows/skarnwick1.exe" "$work/windows/skarnwick2.exe"
+mapfile -t programs < <(game_programs "$work/windows")
+mapfile -t files < <(paths "$work/windows/" .exe "${programs[@]}")
+stage "$top" 644 -s --strip-program=x86_64-w64-mingw32-strip "${files[@]}"
 crlf README.md "$top/README.txt"
 crlf LICENSE "$top/LICENSE.txt"
 chmod 644 "$top"/*.txt
@@ -103,8 +115,12 @@ if grep -q '"name": *"web"' CMakePresets.json; then
     cmake --preset web -B "$work/web" -DSKARNWICK_TESTS=OFF > /dev/null
     cmake --build "$work/web" -j "$jobs" > /dev/null
     top="$work/web-stage"
-    stage "$top" 644 "$work/web/index.html" "$work/web/service-worker.js" \
-        "$work/web"/skarnwick[12].html "$work/web"/skarnwick[12].webmanifest "$work/web"/skarnwick[12]-{192,512}.png
+    mapfile -t programs < <(game_programs "$work/web")
+    files=()
+    for kind in .html .webmanifest -192.png -512.png; do
+        mapfile -t -O "${#files[@]}" files < <(paths "$work/web/" "$kind" "${programs[@]}")
+    done
+    stage "$top" 644 "$work/web/index.html" "$work/web/service-worker.js" "${files[@]}"
     settle "$top"
     zipped "$top" "$dist/skarnwick-$version-web.zip"
 else

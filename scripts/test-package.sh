@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Tests the Linux installation and the Debian package: builds a release build
 # in build/package, installs it into build/stage (DESTDIR) and checks every
-# file, builds the .deb with CPack and checks its metadata and contents, then
-# installs the package on this machine, plays each installed game through a
-# pipe and removes the package again. Installing needs root (sudo otherwise):
+# file of every game in its games.txt (AppStream's validator among the
+# checks), builds the .deb with CPack and checks its metadata and contents,
+# then installs the package on this machine, plays each installed game
+# through a pipe and removes the package again. Installing needs root (sudo otherwise):
 # run it on a machine where replacing an installed skarnwick package is fine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" desktop-file-utils man-db groff-base mandoc dpkg-dev binutils lintian
+install_missing "${BUILD_PACKAGES[@]}" desktop-file-utils man-db groff-base mandoc dpkg-dev binutils lintian appstream
 
 build="$root/build/package"
 stage="$root/build/stage"
@@ -24,6 +25,7 @@ cmake --build "$build" -j "$jobs"
 
 . tests/package/checks.sh
 trap 'rm -rf "$scratch"' EXIT
+games_from "$build"
 
 echo "=== install into $stage"
 rm -rf "$stage"

@@ -13,6 +13,7 @@ root=$(pwd)
 install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" lintian wine wine64 unzip
 
 . tests/package/checks.sh
+. scripts/games.sh
 summary_label=release
 version=$(sed -n 's/^project(Skarnwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 work=$(mktemp -d)
@@ -32,6 +33,8 @@ sleep 1 # a later run, so that any clock reading would show
     { cat "$work/second.log"; exit 1; }
 first="$work/first/dist"
 dist="$work/dist"
+# The games the release holds, as its Linux build listed them.
+mapfile -t programs < <(game_programs "$work/first/build/dist/linux")
 
 same_bytes() {
     diff -u "$first/SHA256SUMS" "$dist/SHA256SUMS" || return 1
@@ -63,24 +66,34 @@ linux_top="skarnwick-$version-linux-x86_64"
 linux_archive_holds() {
     local listing
     listing=$(tar -tvzf "$dist/$linux_top.tar.gz")
-    lists "$(awk '{ print $6 }' <<< "$listing")" "$linux_top/" \
-        "$linux_top/"{LICENSE,README.md,skarnwick1,skarnwick1.6,skarnwick2,skarnwick2.6} || return 1
+    local want=("$linux_top/" "$linux_top/LICENSE" "$linux_top/README.md") program
+    for program in "${programs[@]}"; do
+        want+=("$linux_top/$program" "$linux_top/$program.6")
+    done
+    lists "$(awk '{ print $6 }' <<< "$listing")" "${want[@]}" || return 1
     if grep -v ' 0/0 ' <<< "$listing"; then echo "members not owned by 0/0"; return 1; fi
-    grep -E '^-rwxr-xr-x .*/skarnwick[12]$' <<< "$listing" | grep -c '' | grep -qx 2 ||
-        { echo "the programs are not mode 755"; return 1; }
+    for program in "${programs[@]}"; do
+        grep -Eq "^-rwxr-xr-x .*/$program\$" <<< "$listing" || { echo "$program is not mode 755"; return 1; }
+    done
 }
 check "linux archive: its files" linux_archive_holds
 
 windows_top="skarnwick-$version-windows-x86_64"
 windows_archive_holds() {
-    lists "$(unzip -Z1 "$dist/$windows_top.zip")" \
-        "$windows_top/"{LICENSE.txt,README.txt,skarnwick1.exe,skarnwick2.exe}
+    local want=("$windows_top/LICENSE.txt" "$windows_top/README.txt") program
+    for program in "${programs[@]}"; do
+        want+=("$windows_top/$program.exe")
+    done
+    lists "$(unzip -Z1 "$dist/$windows_top.zip")" "${want[@]}"
 }
 check "windows archive: its files" windows_archive_holds
 
 web_archive_holds() {
-    lists "$(unzip -Z1 "$dist/skarnwick-$version-web.zip")" index.html service-worker.js \
-        skarnwick{1,2}.html skarnwick{1,2}.webmanifest skarnwick{1,2}-{192,512}.png
+    local want=(index.html service-worker.js) program
+    for program in "${programs[@]}"; do
+        want+=("$program.html" "$program.webmanifest" "$program-192.png" "$program-512.png")
+    done
+    lists "$(unzip -Z1 "$dist/skarnwick-$version-web.zip")" "${want[@]}"
 }
 [ -n "$web_expected" ] && check "web archive: its files" web_archive_holds
 
@@ -90,14 +103,14 @@ unzip -q "$dist/$windows_top.zip" -d "$work/windows"
 linux_games="$work/linux/$linux_top"
 windows_games="$work/windows/$windows_top"
 
-for n in 1 2; do
-    check "linux archive: skarnwick$n plays a piped game from a fresh folder" \
-        plays_piped "$linux_games/skarnwick$n" 'score\n' 'Drop 5 more relics at the start.'
+for program in "${programs[@]}"; do
+    check "linux archive: $program plays a piped game from a fresh folder" \
+        plays_piped "$linux_games/$program" 'score\n' 'Drop 5 more relics at the start.'
 done
 manuals_render() {
-    local n
-    for n in 1 2; do
-        gzip -9nc "$linux_games/skarnwick$n.6" > "$scratch/page.6.gz"
+    local program
+    for program in "${programs[@]}"; do
+        gzip -9nc "$linux_games/$program.6" > "$scratch/page.6.gz"
         manual_renders_cleanly "$scratch/page.6.gz" || return 1
     done
 }
@@ -109,11 +122,11 @@ glibc_is_the_readmes() {
     local said needed
     said=$(sed -n 's/.*needs glibc \([0-9.]*\) or later.*/\1/p' README.md | head -n 1)
     [ -n "$said" ] || { echo "README says no glibc version"; return 1; }
-    needed=$(objdump -T "$linux_games/skarnwick1" "$linux_games/skarnwick2" |
+    needed=$(objdump -T "${programs[@]/#/$linux_games/}" |
         grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
     [ "$(printf '%s\n%s\n' "$needed" "$said" | sort -V | tail -n 1)" = "$said" ] ||
         { echo "the programs need glibc $needed, the README says $said"; return 1; }
-    ! objdump -p "$linux_games/skarnwick1" | grep -q 'NEEDED *libstdc++' ||
+    ! objdump -p "${programs[@]/#/$linux_games/}" | grep -q 'NEEDED *libstdc++' ||
         { echo "the programs load libstdc++"; return 1; }
 }
 check "linux archive: needs no newer glibc than the README says" glibc_is_the_readmes
@@ -129,11 +142,11 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=
 mkdir -p "$WINEPREFIX"
 timeout 60 wineserver -p
 timeout 300 wineboot -i > /dev/null 2>&1
-for n in 1 2; do
-    printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$windows_games/skarnwick$n.exe" > "$work/wine$n"
-    chmod +x "$work/wine$n"
-    check "windows archive: skarnwick$n.exe plays a piped game" \
-        plays_piped "$work/wine$n" 'score\n' 'Drop 5 more relics at the start.'
+for program in "${programs[@]}"; do
+    printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$windows_games/$program.exe" > "$work/wine-$program"
+    chmod +x "$work/wine-$program"
+    check "windows archive: $program.exe plays a piped game" \
+        plays_piped "$work/wine-$program" 'score\n' 'Drop 5 more relics at the start.'
 done
 
 package_summary

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The web pages' tests: builds both pages (the web preset) and the plain-mode
+# The web pages' tests: builds every game's page (the web preset) and the plain-mode
 # programs they are compared with (the debug preset), installs playwright-core
 # as pinned by tests/web/package-lock.json, and runs the browser tests in
 # Debian's headless Chromium: the pages, and the pages installed as web apps.
@@ -8,14 +8,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
+. scripts/games.sh
 install_missing "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 jobs="${JOBS:-$(nproc)}"
 JOBS="$jobs" bash scripts/web.sh
 cmake --preset debug >/dev/null
-cmake --build --preset debug -j "$jobs" --target skarnwick1 skarnwick2
+mapfile -t programs < <(game_programs build/debug)
+cmake --build --preset debug -j "$jobs" --target "${programs[@]}"
 cd tests/web
 [ -d node_modules/playwright-core ] && npm ls --silent >/dev/null 2>&1 || npm ci --no-audit --no-fund --silent
 if [ "${1:-}" = bench ]; then
     node bench.mjs
 else
-    node --test *.test.mjsfi
+    node --test *.test.mjs
+fi
+

@@ -8,13 +8,15 @@
 #     Linux program prints it;
 #   - the Windows console back end in a real terminal (tmux);
 #   - the save file beside planted links, a FIFO and a second game saving;
-#   - the resources of both programs read back with icoutils;
+#   - the resources of every program read back with icoutils;
 #   - the command-line options.
-# Usage: scripts/test-windows.sh [route of game 1] [route of game 2]
+# Every game of the build's games.txt is played.
+# Usage: scripts/test-windows.sh [route of each game, in the order of games.txt...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 . scripts/deps.sh
+. scripts/games.sh
 install_missing "${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64 googletest wine wine64 icoutils tmux
 
 jobs=$(nproc)
@@ -22,18 +24,21 @@ jobs=$(nproc)
 
 echo "=== Linux programs to compare with (build/winhost)"
 cmake -S . -B build/winhost -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNWICK_TESTS=OFF >/dev/null
-cmake --build build/winhost -j "$jobs" --target skarnwick1 skarnwick2
+mapfile -t programs < <(game_programs build/winhost)
+cmake --build build/winhost -j "$jobs" --target "${programs[@]}"
 
 echo "=== Windows programs and tests (build/windows)"
 cmake --preset windows -DSKARNWICK_TESTS=ON >/dev/null
 cmake --build --preset windows -j "$jobs"
 
+given=("$@")
 routes=()
-for n in 1 2; do
-    route="${!n:-}"
-    if [ -z "$route" ] && [ -f "tests/routes/game$n.txt" ]; then
-        route="build/windows/route$n.txt" # the commands of the route transcript
-        sed -n 's/^> //p' "tests/routes/game$n.txt" > "$route"
+for i in "${!programs[@]}"; do
+    route="${given[$i]:-}"
+    folder=$(game_field build/windows "${programs[$i]}" folder)
+    if [ -z "$route" ] && [ -f "tests/routes/$folder.txt" ]; then
+        route="build/windows/route-$folder.txt" # the commands of the route transcript
+        sed -n 's/^> //p' "tests/routes/$folder.txt" > "$route"
     fi
     [ -f "$route" ] || route=""
     routes+=("$route")

@@ -6,6 +6,8 @@
 #
 # What the manual pages and menu entries say of each game is compared with
 # what the installed program itself shows, played through its plain mode.
+# The games checked are the array programs, which the script sourcing this
+# file sets from its build's list (games_from below).
 
 package_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export LC_ALL=C
@@ -32,11 +34,30 @@ package_summary() {
     [ "$failed" -eq 0 ]
 }
 
-expected_files() { # prefix: the expected files under it, sorted
-    grep -v '^#' "$package_tests/expected-files.txt" | sed "s|^|$1|" | sort
+. "$package_tests/../../scripts/games.sh"
+
+games_from() { # build folder: sets programs to its games
+    mapfile -t programs < <(game_programs "$1")
+    [ "${#programs[@]}" -gt 0 ]
 }
 
-other_game() { echo $((3 - $1)); }
+expected_files() { # prefix: the expected files under it, sorted
+    local line program
+    grep -v '^#' "$package_tests/expected-files.txt" | while IFS= read -r line; do
+        if [[ "$line" == *@PROGRAM@* ]]; then
+            for program in "${programs[@]}"; do echo "$1${line//@PROGRAM@/$program}"; done
+        else
+            echo "$1$line"
+        fi
+    done | sort
+}
+
+other_games() { # program: every other game's program, one a line
+    local program
+    for program in "${programs[@]}"; do
+        [ "$program" = "$1" ] || echo "$program"
+    done
+}
 
 # --- the program in plain mode ------------------------------------------------
 
@@ -114,18 +135,18 @@ manual_renders_cleanly() { # manual page
     [ -z "$out" ] || { echo "man -l:"; echo "$out"; return 1; }
 }
 
-manual_tells_the_game() { # manual page, game number; after learn_game
-    local page=$1 n=$2 text
+manual_tells_the_game() { # manual page, program; after learn_game
+    local page=$1 game=$2 text
     text=$(MANWIDTH=80 man -P cat -l "$page" 2> /dev/null | col -b)
     local section
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'HOW TO PLAY' 'PLAIN MODE' 'SCREEN-READER MODE' \
         ENVIRONMENT FILES 'EXIT STATUS' COPYRIGHT 'SEE ALSO'; do
         grep -qx "$section" <<< "$text" || { echo "no section $section"; return 1; }
     done
-    local want
-    for want in "skarnwick$n - $title, a text adventure" \
-        "skarnwick$(other_game "$n")(6)" "$save_file" "the $start_room," \
-        "8 north" "printf 'score\\n' | skarnwick$n" "skarnwick$n --data-saves" \
+    local want others
+    mapfile -t others < <(other_games "$game")
+    for want in "$game - $title, a text adventure" "${others[@]/%/(6)}" "$save_file" "the $start_room," \
+        "8 north" "printf 'score\\n' | $game" "$game --data-saves" \
         "--save-dir dir" "--screen-reader" "XDG_DATA_HOME"; do
         grep -qF -- "$want" <<< "$text" || { echo "the page does not say: $want"; return 1; }
     done
@@ -153,8 +174,8 @@ desktop_value() { # file, key
     sed -n "s/^$2=//p" "$1"
 }
 
-menu_entry_is_right() { # prefix folder, game number; after learn_game
-    local entry="$1/share/applications/skarnwick$2.desktop" game="skarnwick$2"
+menu_entry_is_right() { # prefix folder, program; after learn_game
+    local entry="$1/share/applications/$2.desktop" game=$2
     local out
     out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; return 1; }
     [ -z "$out" ] || { echo "desktop-file-validate: $out"; return 1; }
@@ -175,12 +196,12 @@ EOF
     [ -x "$1/games/$game" ] || { echo "Exec names $game, which is not installed"; return 1; }
 }
 
-menu_entry_saves_in_the_data_folder() { # prefix folder, game number; after learn_game
+menu_entry_saves_in_the_data_folder() { # prefix folder, program; after learn_game
     # The entry's command line, started as a menu does (in the home folder),
     # with the installed program: it saves in ~/.local/share/skarnwick, or in
     # $XDG_DATA_HOME/skarnwick when that is set, and never in the home folder.
     local exec home="$scratch/home" data
-    exec=$(desktop_value "$1/share/applications/skarnwick$2.desktop" Exec)
+    exec=$(desktop_value "$1/share/applications/$2.desktop" Exec)
     local -a command
     read -r -a command <<< "$exec"
     command[0]="$1/games/${command[0]}"
@@ -203,33 +224,58 @@ png_header() { # file: "width height depth colour-type" from the IHDR chunk
         $(((b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23])) "${b[24]}" "${b[25]}"
 }
 
-icons_are_right() { # prefix folder, game number
+# A game's picture, to tell a game drawn with its own from a copy of another.
+picture_of() { # program
+    echo "$root/games/$(game_field "$build" "$1" folder)/Icon.cpp"
+}
+
+icons_are_right() { # prefix folder, program
     local size icon header other
     for size in 16 32 48; do
-        icon="$1/share/icons/hicolor/${size}x${size}/apps/skarnwick$2.png"
+        icon="$1/share/icons/hicolor/${size}x${size}/apps/$2.png"
         header=$(png_header "$icon") || { echo "$icon is not a PNG"; return 1; }
         # 8 bits per channel, colour type 6: RGBA, the icons' 32-bit colour.
         [ "$header" = "$size $size 8 6" ] ||
             { echo "$icon: width height depth colour type '$header', want '$size $size 8 6'"; return 1; }
-        other="$1/share/icons/hicolor/${size}x${size}/apps/skarnwick$(other_game "$2").png"
-        if cmp -s "$icon" "$other"; then echo "both games have the same $size px icon"; return 1; fi
+        # Games drawn with pictures of their own have icons of their own.
+        while read -r other; do
+            cmp -s "$(picture_of "$2")" "$(picture_of "$other")" && continue
+            if cmp -s "$icon" "$1/share/icons/hicolor/${size}x${size}/apps/$other.png"; then
+                echo "$2 and $other have the same $size px icon"
+                return 1
+            fi
+        done < <(other_games "$2")
     done
 }
 
-check_tree() { # label, prefix folder: every installed file of both games
-    local label=$1 prefix=$2 n
+metainfo_is_right() { # prefix folder, program; after learn_game
+    local file="$1/share/metainfo/$2.metainfo.xml" out
+    out=$(appstreamcli validate --no-net --pedantic "$file" 2>&1) || { echo "$out"; return 1; }
+    out=$(grep -v '^[^ ]* Validation was successful\.$' <<< "$out" | grep -v '^$')
+    [ -z "$out" ] || { echo "appstreamcli validate: $out"; return 1; }
+    local want
+    for want in "<name>$title</name>" "<summary>${tagline%.}</summary>" \
+        "<launchable type=\"desktop-id\">$2.desktop</launchable>" "<binary>$2</binary>"; do
+        grep -qF -- "$want" "$file" || { echo "the metainfo does not say: $want"; return 1; }
+    done
+    [ -f "$1/share/applications/$2.desktop" ] || { echo "it launches $2.desktop, which is not installed"; return 1; }
+}
+
+check_tree() { # label, prefix folder: every installed file of every game
+    local label=$1 prefix=$2 game
     check "$label: files have their modes" modes_are_right "$prefix"
-    for n in 1 2; do
-        local bin="$prefix/games/skarnwick$n" page="$prefix/share/man/man6/skarnwick$n.6.gz"
-        check "$label: skarnwick$n plays a piped game" plays_piped "$bin" 'score\n' \
+    for game in "${programs[@]}"; do
+        local bin="$prefix/games/$game" page="$prefix/share/man/man6/$game.6.gz"
+        check "$label: $game plays a piped game" plays_piped "$bin" 'score\n' \
             'Drop 5 more relics at the start.'
-        check "$label: skarnwick$n shows its title, tagline and save file" learn_game "$bin"
-        check "$label: skarnwick$n manual renders without warnings" manual_renders_cleanly "$page"
-        check "$label: skarnwick$n manual tells this game" manual_tells_the_game "$page" "$n"
-        check "$label: skarnwick$n manual lists the game's areas" manual_areas_are_the_games "$page" "$bin"
-        check "$label: skarnwick$n menu entry" menu_entry_is_right "$prefix" "$n"
-        check "$label: skarnwick$n menu entry saves in the data folder" menu_entry_saves_in_the_data_folder "$prefix" "$n"
-        check "$label: skarnwick$n icons" icons_are_right "$prefix" "$n"
+        check "$label: $game shows its title, tagline and save file" learn_game "$bin"
+        check "$label: $game manual renders without warnings" manual_renders_cleanly "$page"
+        check "$label: $game manual tells this game" manual_tells_the_game "$page" "$game"
+        check "$label: $game manual lists the game's areas" manual_areas_are_the_games "$page" "$bin"
+        check "$label: $game menu entry" menu_entry_is_right "$prefix" "$game"
+        check "$label: $game menu entry saves in the data folder" menu_entry_saves_in_the_data_folder "$prefix" "$game"
+        check "$label: $game metainfo" metainfo_is_right "$prefix" "$game"
+        check "$label: $game icons" icons_are_right "$prefix" "$game"
     done
 }
 
@@ -261,7 +307,7 @@ depends_on_the_programs_libraries() { # deb, folder with the built programs
     local depends multiarch lib pkg ok=0
     depends=$(dpkg-deb -f "$1" Depends)
     multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    for lib in $(readelf -d "$2/skarnwick1" "$2/skarnwick2" |
+    for lib in $(readelf -d "${programs[@]/#/$2/}" |
         sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u); do
         pkg=$(dpkg -S "*/$multiarch/$lib" | head -n 1 | cut -d: -f1)
         [ -n "$pkg" ] || { echo "no package ships $lib"; ok=1; continue; }
@@ -365,21 +411,23 @@ removed_cleanly() {
 check_installed() { # deb, version
     check "installed: dpkg -i" as_root dpkg -i "$1"
     check "installed: dpkg knows it" installed_version_is "$2"
-    local n
-    for n in 1 2; do
-        check "installed: skarnwick$n is on the path" found_on_path "skarnwick$n"
-    done
-    check "installed: skarnwick1 plays a piped game" plays_piped /usr/games/skarnwick1 'get\nscore\n' \
-        'Took crowbar.' 'Drop 5 more relics at the start.'
-    check "installed: skarnwick2 plays a piped game" plays_piped /usr/games/skarnwick2 'e\nw\nscore\n' \
-        'Moved east.' 'Moved west.' 'Drop 5 more relics at the start.'
-    for n in 1 2; do
-        check "installed: skarnwick$n menu entry is valid" desktop-file-validate \
-            "/usr/share/applications/skarnwick$n.desktop"
+    local game
+    for game in "${programs[@]}"; do
+        check "installed: $game is on the path" found_on_path "$game"
+        # A first move of each known game, and the score in any.
+        case $game in
+        skarnwick1) check "installed: $game plays a piped game" plays_piped /usr/games/$game 'get\nscore\n' \
+            'Took crowbar.' 'Drop 5 more relics at the start.' ;;
+        skarnwick2) check "installed: $game plays a piped game" plays_piped /usr/games/$game 'e\nw\nscore\n' \
+            'Moved east.' 'Moved west.' 'Drop 5 more relics at the start.' ;;
+        *) check "installed: $game plays a piped game" plays_piped /usr/games/$game 'score\n' \
+            'Drop 5 more relics at the start.' ;;
+        esac
+        check "installed: $game menu entry is valid" desktop-file-validate "/usr/share/applications/$game.desktop"
         if manuals_excluded_by_dpkg; then
-            echo "skip: man skarnwick$n (this machine's dpkg leaves manual pages out)"
+            echo "skip: man $game (this machine's dpkg leaves manual pages out)"
         else
-            check "installed: man skarnwick$n" man_finds "skarnwick$n"
+            check "installed: man $game" man_finds "$game"
         fi
     done
     check "installed: dpkg -r" as_root dpkg -r skarnwick

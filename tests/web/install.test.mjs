@@ -10,12 +10,12 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-    command, launch, launchPersistent, open, pageFile, pages, plain, ready, route, rows, serve,
+    command, launch, launchPersistent, open, gamePrograms, pageFile, pages, plain, ready, route, rows, serve,
 } from './support.mjs';
 
 // What the release puts online: the folder's files.
-const Files = ['index.html', 'service-worker.js'].concat(...[1, 2].map(n => [
-    `skarnwick${n}.html`, `skarnwick${n}.webmanifest`, `skarnwick${n}-192.png`, `skarnwick${n}-512.png`]));
+const Files = ['index.html', 'service-worker.js'].concat(...gamePrograms.map(program => [
+    `${program}.html`, `${program}.webmanifest`, `${program}-192.png`, `${program}-512.png`]));
 const Titles = { 1: 'Skarnwick 1: Duskmere', 2: 'Skarnwick 2: Stonevein' };
 
 let browser;

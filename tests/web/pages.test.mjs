@@ -15,7 +15,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-    cells, command, framed, frames, launch, launchPersistent, open, pageFile, pages, plain, program, ready, reply, root, route, rows,
+    cells, command, framed, frames, gamePrograms, launch, launchPersistent, open, pageFile, pages, plain, program, ready, reply, root, route, rows,
     serve, trimmed,
 } from './support.mjs';
 
@@ -577,7 +577,7 @@ describe('./play.sh web', () => {
             const url = await new Promise((found, failed) => {
                 play.stdout.on('data', data => {
                     printed += data;
-                    const match = printed.match(/Both games: (http:\/\/127\.0\.0\.1:\d+\/)/);
+                    const match = printed.match(/All games: (http:\/\/127\.0\.0\.1:\d+\/)/);
                     if (match)
                         found(match[1]);
                 });
@@ -627,12 +627,12 @@ describe('The page in the window', () => {
         await context.close();
     });
 
-    test('the folder\'s front page links both games', async () => {
+    test('the folder\'s front page links every game', async () => {
         const context = await browser.newContext();
         const page = await context.newPage();
         await page.goto(server.url(''));
         assert.deepEqual(await page.$$eval('a', links => links.map(a => a.getAttribute('href'))),
-                         ['skarnwick1.html', 'skarnwick2.html']);
+                         gamePrograms.map(program => `${program}.html`));
         await context.close();
     });
 });

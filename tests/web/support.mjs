@@ -15,6 +15,10 @@ export const root = resolve(fileURLToPath(import.meta.url), '../../..');
 export const pages = resolve(process.env.SKARNWICK_WEB_DIR || join(root, 'build/web'));
 const programs = resolve(process.env.SKARNWICK_PLAIN_DIR || join(root, 'build/debug'));
 
+// The games the build made pages for (games.txt, a line of tab-separated
+// fields per game): their program names, as the pages are named.
+export const gamePrograms = readFileSync(join(pages, 'games.txt'), 'utf8').split('\n').filter(line => line)
+    .map(line => line.split('\t')[0]);
 export const Height = 21;
 
 export function program(game) {
