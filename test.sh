@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the debug build, the sanitizer build
 # (AddressSanitizer and UndefinedBehaviorSanitizer), a short run of the
 # benchmarks in the release build, and the checks of the other platforms and
-# of packaging and of a release where their scripts are present.
+# of packaging, of a third game copied from the first (scripts/test-third-game.sh)
+# and of a release where their scripts are present.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -22,7 +23,7 @@ for bench in build/release/bench/*_bench; do
     "$bench" --benchmark_min_time=0.01
 done
 
-for extra in windows fuzz valgrind package web release; do
+for extra in windows fuzz valgrind package third-game web release; do
     if [ -f "scripts/test-$extra.sh" ]; then
         echo "=== $extra"
         bash "scripts/test-$extra.sh"

@@ -54,6 +54,8 @@ function(package_game folder)
     string(REGEX REPLACE "[ \n]+" " " XML_WORLD "${GAME_WORLD}")
     string(REGEX REPLACE "\\.$" "" XML_SUMMARY "${GAME_TAGLINE}")
     set(XML_TITLE "${GAME_TITLE}")
+    # A component's id takes no hyphen.
+    string(REPLACE "-" "_" XML_ID "${GAME}")
     foreach(text XML_TITLE XML_SUMMARY XML_WORLD)
         string(REPLACE "&" "&amp;" ${text} "${${text}}")
         string(REPLACE "<" "&lt;" ${text} "${${text}}")
@@ -81,7 +83,7 @@ function(package_game folder)
 
     # The same drawings as the Windows icons, as PNG files of the hicolor theme.
     if(NOT TARGET skarnwick_icons_${folder})
-        message(WARNING "The icon generator (tools/) is not part of this build: no icons are installed")
+        message(WARNING "No icon generator for ${GAME} in this build (games/${folder}/Icon.cpp, tools/): no icons are installed")
         return()
     endif()
     set(icons ${packaging_out}/icons/${GAME})

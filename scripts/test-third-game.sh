@@ -123,17 +123,18 @@ if [ -n "$all" ]; then
     git init -q . && git add -A && git -c user.name=test -c user.email=test@example.org commit -qm demo
     scripts/release.sh "$clone/dist" > "$scratch/release.log" 2>&1 || { tail -n 40 "$scratch/release.log"; exit 1; }
     archives_hold_the_demo() {
-        local version
+        local version linux windows web deb
         version=$(sed -n 's/^project(Skarnwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-        tar -tzf "dist/skarnwick-$version-linux-x86_64.tar.gz" | grep -q '/skarnwick-demo$' &&
-            tar -tzf "dist/skarnwick-$version-linux-x86_64.tar.gz" | grep -q '/skarnwick-demo\.6$' ||
-            { echo "not in the Linux archive"; return 1; }
-        unzip -Z1 "dist/skarnwick-$version-windows-x86_64.zip" | grep -q '/skarnwick-demo\.exe$' ||
-            { echo "not in the Windows archive"; return 1; }
-        unzip -Z1 "dist/skarnwick-$version-web.zip" | grep -qx 'skarnwick-demo\.html' ||
-            { echo "not in the web archive"; return 1; }
-        dpkg-deb -c "dist/skarnwick_${version}_amd64.deb" | grep -q '/usr/games/skarnwick-demo$' ||
-            { echo "not in the Debian package"; return 1; }
+        # Listed whole before they are searched: grep -q stops reading early.
+        linux=$(tar -tzf "dist/skarnwick-$version-linux-x86_64.tar.gz")
+        windows=$(unzip -Z1 "dist/skarnwick-$version-windows-x86_64.zip")
+        web=$(unzip -Z1 "dist/skarnwick-$version-web.zip")
+        deb=$(dpkg-deb -c "dist/skarnwick_${version}_amd64.deb")
+        grep -q '/skarnwick-demo$' <<< "$linux" && grep -q '/skarnwick-demo\.6$' <<< "$linux" ||
+            { echo "not in the Linux archive:"; echo "$linux"; return 1; }
+        grep -q '/skarnwick-demo\.exe$' <<< "$windows" || { echo "not in the Windows archive:"; echo "$windows"; return 1; }
+        grep -qx 'skarnwick-demo\.html' <<< "$web" || { echo "not in the web archive:"; echo "$web"; return 1; }
+        grep -q '/usr/games/skarnwick-demo$' <<< "$deb" || { echo "not in the Debian package"; return 1; }
     }
     check "release: every archive holds the demo" archives_hold_the_demo
 fi
