@@ -18,4 +18,6 @@ cd tests/web
 if [ "${1:-}" = bench ]; then
     node bench.mjs
 else
-    node --test *.test.mjsfi
+    node --test *.test.mjs
+fi
+
