@@ -59,7 +59,8 @@ function(add_web_page n)
         COMMAND ${CMAKE_COMMAND} -DGAME=${n} -DSOURCE=${web_dir} -DFIRST=${first} -DICON=${icons}-32.png
                 -DNODE=${CMAKE_CROSSCOMPILING_EMULATOR} -DOUTPUT=${shell} -P ${web_dir}/shell.cmake
         DEPENDS ${web_dir}/shell.html ${web_dir}/page.css ${page_parts} ${web_dir}/install.js
-                ${web_dir}/shell.cmake ${first} ${icons}-32.png        VERBATIM)
+                ${web_dir}/shell.cmake ${first} ${icons}-32.png
+        VERBATIM)
     add_custom_target(skarnwick${n}_shell DEPENDS ${shell} ${web_icons})
     add_dependencies(skarnwick${n} skarnwick${n}_shell)
     set_target_properties(skarnwick${n} PROPERTIES
