@@ -1,4 +1,4 @@
-// The engine's one entry: splits the command line, chooses the act and the
+// The parser: splits the command line, chooses the act and the
 // named items, checks that they can be handled, and carries the command out.
 #include "Defs.h"
 
