@@ -146,16 +146,17 @@ void attach_test_console(con::MemoryConsole& console)
 
 namespace {
 
-std::string help_screen_fault(con::MemoryConsole& console)
+// The help and the ending screen: one frame, ending in the key prompt.
+std::string full_screen_fault(con::MemoryConsole& console, void (*show)(), const std::string& name)
 {
     const size_t before = console.frames.size();
-    show_help();
+    show();
     if (console.frames.size() != before + 1)
-        return "the help screen presented " + std::to_string(console.frames.size() - before) + " frames";
+        return "the " + name + " presented " + std::to_string(console.frames.size() - before) + " frames";
     if (std::string fault = cells_fault(console.frames.back()); !fault.empty())
-        return "help screen: " + fault;
+        return name + ": " + fault;
     if (console.frames.back().row_text(19) != " Press any key...")
-        return "help screen without its key prompt";
+        return name + " without its key prompt";
     return "";
 }
 
@@ -178,26 +179,14 @@ std::string playing_screen_fault(con::MemoryConsole& console)
     return fault.empty() ? "" : "main screen: " + fault;
 }
 
-std::string ending_fault(con::MemoryConsole& console)
-{
-    const size_t before = console.frames.size();
-    show_ending();
-    if (console.frames.size() != before + 1)
-        return "the ending presented " + std::to_string(console.frames.size() - before) + " frames";
-    if (std::string fault = cells_fault(console.frames.back()); !fault.empty())
-        return "ending screen: " + fault;
-    if (console.frames.back().row_text(19) != " Press any key...")
-        return "ending screen without its key prompt";
-    return "";
-}
-
 } // namespace
 
 std::string screen_fault(con::MemoryConsole& console, Next next)
 {
-    std::string fault = next == Next::Help ? help_screen_fault(console) : "";
+    std::string fault = next == Next::Help ? full_screen_fault(console, show_help, "help screen") : "";
     if (fault.empty())
-        fault = player.over == Over::Playing ? playing_screen_fault(console) : ending_fault(console);
+        fault = player.over == Over::Playing ? playing_screen_fault(console)
+                                             : full_screen_fault(console, show_ending, "ending screen");
     console.frames.clear();
     console.echoes.clear();
     return fault;
