@@ -172,7 +172,8 @@ struct Player {
 
     bool operator==(const Player&) const = default;
 
-    // Parser.
+    // Parser. A command runs through command() (Engine.h), which finishes what
+    // the Game act leaves to it; parse() alone is for the engine.
     void parse();
     void set_verb(uint32_t Verb, uint32_t Verb_Pos);
     void verb_by_word(const string& word);
