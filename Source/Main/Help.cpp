@@ -1,7 +1,8 @@
 // The two full screens that replace the main screen for a moment: the help
 // screen of the "help" command and the ending screen once the game is over.
-// Both are written straight to the visible buffer and wait for a key there,
-// with menu clicks not accepted, and are read out on a console that narrates.
+// Both are written straight to the visible buffer, where the caller waits for
+// a key with menu clicks not accepted, and are read out on a console that
+// narrates.
 // Their texts are kept here once, for the screens and for the screen-reader
 // mode alike.
 #include "Frontend.h"
@@ -58,7 +59,7 @@ void press_any_key()
 std::vector<Styled> help_text()
 {
     return {
-        {1, "\n " + player.Title[0] + ".\n " + player.Title[1] + "\n\n"},
+        {1, "\n " + player.Title.full + ".\n " + player.Title.tagline + "\n\n"},
 
         {2, " Drop "},
         {14, "relics "},
@@ -82,7 +83,7 @@ std::vector<Styled> help_text()
 
 std::string ending_text()
 {
-    return player.over == 2 ? "Well done. Successful ending!" : "You've died. Failure ending!";
+    return player.over == Over::Won ? "Well done. Successful ending!" : "You've died. Failure ending!";
 }
 
 void show_help()
@@ -93,13 +94,12 @@ void show_help()
     press_any_key();
     if (console().narrates())
         narrate(Narrator::help());
-    read_key(false);
 }
 
 void show_ending()
 {
     clear_screen(screen());
-    const uint8_t colour = player.over == 2 ? 14 : 15;
+    const uint8_t colour = player.over == Over::Won ? 14 : 15;
     say(colour, "\n");
     say(colour, wrap(player.line));
     say(colour, "\n\n " + ending_text());

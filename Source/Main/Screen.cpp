@@ -119,8 +119,8 @@ con::Console& console()
 
 void setup_console()
 {
-    ENSURE(player.Title [0] != "");
-    current->setup(player.Title[0]);
+    ENSURE(player.Title.full != "");
+    current->setup(player.Title.full);
     // Typed characters are echoed straight onto the visible buffer in this
     // attribute; flips copy cells but leave it alone.
     current->screen.set_attribute(3);
@@ -437,7 +437,7 @@ void status_panel()
 
 void redraw()
 {
-    if (player.over != 0)
+    if (player.over != Over::Playing)
         return;
     clear_screen(back());
     main_screen();
