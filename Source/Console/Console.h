@@ -1,8 +1,9 @@
 // The console layer: the one interface between the front end and a real device.
 // Two 80 x 21 cell buffers (the off-screen `back` and the visible `screen`), each
 // with its own cursor and current attribute, and an event source. Back ends
-// (terminal, plain pipes, Windows, in-memory for tests) implement the device
-// side; the engine and the games never include this header.
+// (a folder each beside this header: terminal, plain pipes, Windows, web; and
+// an in-memory one in the tests) implement the device side; the engine and the
+// games never include this header.
 #pragma once
 
 #include <cstdint>
