@@ -90,7 +90,7 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// One iteration is the whole route; only the parse() calls are timed.
+// One iteration is the whole route; only the engine's command() calls are timed.
 void Engine_Per_Command(benchmark::State& state)
 {
     size_t commands = 0;
@@ -98,15 +98,14 @@ void Engine_Per_Command(benchmark::State& state)
     for (auto _ : state) {
         build_world();
         Clock::duration spent{};
-        for (const std::string& command : route()) {
-            player.line = command;
+        for (const std::string& line : route()) {
             auto start = Clock::now();
-            player.parse();
+            const Outcome outcome = command(line);
             spent += Clock::now() - start;
-            benchmark::DoNotOptimize(player.line.data());
+            benchmark::DoNotOptimize(outcome.reply.data());
             player.line.clear();
         }
-        if (player.over != 2)
+        if (player.over != Over::Won)
             state.SkipWithError("the route did not win");
         state.SetIterationTime(seconds(spent));
         total += seconds(spent);
@@ -128,10 +127,8 @@ void Redraw_And_Flip_Per_Frame(benchmark::State& state)
     for (auto _ : state) {
         build_world();
         Clock::duration spent{};
-        for (const std::string& command : route()) {
-            player.line = command;
-            player.parse();
-            if (player.over)
+        for (const std::string& line : route()) {
+            if (command(line).next == Next::Ending)
                 break;
             auto start = Clock::now();
             redraw();
@@ -163,7 +160,7 @@ void Terminal_Bytes_Per_Frame(benchmark::State& state)
         console.encode = true;
         console.colours = modes[state.range(0)];
         play(console);
-        if (player.over != 2)
+        if (player.over != Over::Won)
             state.SkipWithError("the route did not win");
     }
     auto per = [](size_t bytes, size_t frames) { return frames ? double(bytes) / double(frames) : 0.0; };

@@ -9,14 +9,15 @@ set(web_dir ${CMAKE_SOURCE_DIR}/web)
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 
 # Asyncify instruments only what may be on the stack while the page waits:
-# what calls the waiting imports directly (the console's read, and the save's
-# read and write, which the page keeps) is found by the tool, and these are the functions that reach
-# them through a pointer (the console's virtual read, the act table, the help
-# screen hook), with everything between them and main. Instrumenting every
-# indirect call instead nearly doubles the page. At the size-optimised level
-# some of these are inlined into main and the linker warns that their names
-# matched nothing; they stay listed for the levels that keep them apart.
-set(asyncify_add "*main*,play*,loop_pass*,show_help*,read_key*,Player::parse*,Player::info*")
+# what reaches the waiting imports by direct calls (the save's read and write,
+# which the page keeps, called straight from the engine's one entry) is found
+# by the tool. Only the front end's read_key reaches a wait through a pointer
+# (the console's virtual read), so it is listed with the front-end functions
+# between it and main. Instrumenting every indirect call instead nearly
+# doubles the page. At the size-optimised level some of these are inlined
+# into main and the linker warns that their names matched nothing; they stay
+# listed for the levels that keep them apart.
+set(asyncify_add "*main*,play*,loop_pass*,read_key*")
 
 file(GLOB page_parts CONFIGURE_DEPENDS ${web_dir}/page/*.js)
 

@@ -1,5 +1,5 @@
 // Fuzzer: typed command lines. The input is read as the lines a player types;
-// each command the front end would hand over goes to parse() on a fresh world
+// each command the front end would hand over goes to the engine on a fresh world
 // of the game this program is built for (built once, and copied back before
 // every input), "new", "save" and "resume" included (the save file lives in a
 // scratch folder and is removed before every input, so an input always plays
@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "Defs.h"
+#include "Engine.h"
 #include "Frontend.h"
 #include "Harness.h"
 #include "Invariants.h"
@@ -23,9 +24,9 @@ std::string fresh;             // play_state() of a new game
 const Tables* built = nullptr; // the world a new game starts in
 
 // The text of where it failed is made only for a finding.
-void check(size_t n, const std::string& command)
+void check(size_t n, const std::string& command, Next next = Next::Main_Screen)
 {
-    std::string fault = first_fault(*memory);
+    std::string fault = first_fault(*memory, next);
     if (!fault.empty())
         finding(fault + ", after " + (command.empty() ? "the world build" : command_named(n, command)));
 }
@@ -52,23 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string> commands =
         front_end_commands(std::string_view(reinterpret_cast<const char*>(data), size));
     built->lay();
-    std::remove(player.Title[2].c_str());
+    std::remove(player.Title.save_file.c_str());
     std::string saved;
-    for (size_t n = 0; n < commands.size() && player.over == 0; ++n) {
-        const std::string& command = commands[n];
-        player.line = command;
-        player.parse();
+    for (size_t n = 0; n < commands.size() && player.over == Over::Playing; ++n) {
+        const std::string& line = commands[n];
         // Any line whose act is new, save or resume does it ("save it" saves too),
-        // so the act decides, not the text.
-        const bool game_act = player.verb.first == Game;
-        if (game_act && player.verb.second == 1 && player.line == "Your game has been saved.")
+        // so the outcome decides, not the text.
+        const Outcome outcome = command(line);
+        if (outcome.stored == Stored::Saved)
             saved = play_state();
-        else if (game_act && player.verb.second == 2 && player.line == "Your game has been resumed." &&
-                 play_state() != saved)
-            finding("the resumed game is not the one saved, after " + command_named(n, command));
-        else if (game_act && player.verb.second == 0 && play_state() != fresh)
-            finding("the new game is not a fresh one, after " + command_named(n, command));
-        check(n, command);
+        else if (outcome.stored == Stored::Resumed && play_state() != saved)
+            finding("the resumed game is not the one saved, after " + command_named(n, line));
+        else if (outcome.stored == Stored::New_Game && play_state() != fresh)
+            finding("the new game is not a fresh one, after " + command_named(n, line));
+        check(n, line, outcome.next);
     }
     return 0;
 }

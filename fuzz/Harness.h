@@ -20,7 +20,7 @@
 // what they named before the move.
 void enter_scratch_folder(int* argc, char*** argv);
 
-// The commands the front end would hand to parse() for these typed bytes,
+// The commands the front end would hand to the engine for these typed bytes,
 // read as lines: letters go in lower case, a space only after a letter and
 // never twice, at most 75 characters, Backspace (8 or 127) takes the last
 // one back, a digit replaces the line with its direction's move and hands it

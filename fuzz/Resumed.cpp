@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Defs.h"
+#include "Engine.h"
 #include "Frontend.h"
 #include "Harness.h"
 #include "Invariants.h"
@@ -22,9 +23,9 @@ con::MemoryConsole* memory = nullptr;
 const Tables* built = nullptr; // the world a new game starts in
 
 // The text of where it failed is made only for a finding.
-void check(size_t n, const std::vector<std::string>& commands)
+void check(size_t n, const std::vector<std::string>& commands, Next next = Next::Main_Screen)
 {
-    std::string fault = first_fault(*memory);
+    std::string fault = first_fault(*memory, next);
     if (!fault.empty())
         finding(fault + ", after " + (n == 0 ? "the resume" : command_named(n - 1, commands[n - 1])));
 }
@@ -52,16 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     built->lay();
     byte_shift(text, true);
-    put_file(player.Title[2], text);
-    player.line = "resume";
-    player.parse();
-    if (player.line != "Your game has been resumed.")
+    put_file(player.Title.save_file, text);
+    if (command("resume").stored != Stored::Resumed)
         return 0;
     check(0, commands);
-    for (size_t n = 0; n < commands.size() && player.over == 0; ++n) {
-        player.line = commands[n];
-        player.parse();
-        check(n + 1, commands);
-    }
+    for (size_t n = 0; n < commands.size() && player.over == Over::Playing; ++n)
+        check(n + 1, commands, command(commands[n]).next);
     return 0;
 }

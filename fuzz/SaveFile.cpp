@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "Defs.h"
+#include "Engine.h"
 #include "Frontend.h"
 #include "Harness.h"
 #include "Invariants.h"
@@ -30,15 +31,6 @@ struct Running {
     std::string state;
 };
 std::vector<Running> running_games;
-
-std::string run(const std::string& command)
-{
-    player.line = command;
-    player.parse();
-    std::string reply = player.line;
-    player.line.clear();
-    return reply;
-}
 
 // The values of a text joined as the game writes them; the pieces are known
 // to be decimal numbers of 32 bits once the loader has accepted the text.
@@ -59,25 +51,25 @@ void try_file(const std::string& bytes)
     const Running& running = running_games[bytes.size() % running_games.size()];
     running.tables.lay();
     const std::string& before = running.state;
-    const std::string file = player.Title[2];
+    const std::string file = player.Title.save_file;
     put_file(file, bytes);
 
-    const std::string reply = run("resume");
-    if (reply == "Read Error: " + file + " is not a saved game of this adventure.") {
+    const Outcome resumed = command("resume");
+    if (resumed.stored == Stored::Not_A_Save) {
         if (play_state() != before)
             finding("a refused file changed the running game");
         return;
     }
-    if (reply != "Your game has been resumed.")
-        finding("resume answered \"" + reply + "\"");
-    std::string fault = first_fault(*memory);
+    if (resumed.stored != Stored::Resumed)
+        finding("resume answered \"" + resumed.reply + "\"");
+    std::string fault = first_fault(*memory, resumed.next);
     if (!fault.empty())
         finding("accepted file: " + fault);
 
     std::string text = bytes;
     byte_shift(text, false);
     const std::string written = written_form(text);
-    if (run("save") != "Your game has been saved.")
+    if (command("save").stored != Stored::Saved)
         finding("saving right after the resume failed");
     std::string saved = file_bytes(file);
     if (written == text && saved != bytes)
@@ -98,9 +90,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     build_keypad();
     build_world();
     std::vector<std::string> texts{save_text()};
-    for (size_t n = 0; n < GAME_ROUTE.size() && player.over == 0; ++n) {
-        run(GAME_ROUTE[n]);
-        if (n % 20 == 19 && player.over == 0)
+    for (size_t n = 0; n < GAME_ROUTE.size() && player.over == Over::Playing; ++n) {
+        command(GAME_ROUTE[n]);
+        if (n % 20 == 19 && player.over == Over::Playing)
             texts.push_back(save_text());
     }
     for (const std::string& text : texts) {

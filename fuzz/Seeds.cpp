@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Defs.h"
+#include "Engine.h"
 #include "Save.h"
 #include "Route.h"
 #include "World.h"
@@ -38,15 +39,6 @@ std::string lines(const std::vector<std::string>& commands)
     for (const auto& c : commands)
         text += c + "\n";
     return text;
-}
-
-std::string run(const std::string& command)
-{
-    player.line = command;
-    player.parse();
-    std::string reply = player.line;
-    player.line.clear();
-    return reply;
 }
 
 std::string shifted(std::string text)
@@ -96,9 +88,9 @@ void save_seeds(const std::string& folder)
     write(folder, "new", shifted(save_text()));
     write(folder, "new-text", save_text());
     const auto& route = GAME_ROUTE;
-    for (size_t n = 0; n < route.size() && player.over == 0; ++n) {
-        run(route[n]);
-        if (n % 20 == 19 && player.over == 0)
+    for (size_t n = 0; n < route.size() && player.over == Over::Playing; ++n) {
+        command(route[n]);
+        if (n % 20 == 19 && player.over == Over::Playing)
             write(folder, "route-" + std::to_string(n + 1), shifted(save_text()));
     }
     build_world();
@@ -117,12 +109,12 @@ void resumed_seeds(const std::string& folder)
 {
     build_world();
     const auto& route = GAME_ROUTE;
-    for (size_t n = 0; n < route.size() && player.over == 0; ++n) {
+    for (size_t n = 0; n < route.size() && player.over == Over::Playing; ++n) {
         if (n % 20 == 0) {
             std::vector<std::string> next(route.begin() + n, route.begin() + std::min(n + 30, route.size()));
             write(folder, "route-" + std::to_string(n), save_text() + '\0' + lines(next));
         }
-        run(route[n]);
+        command(route[n]);
     }
 }
 

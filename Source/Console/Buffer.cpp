@@ -39,7 +39,7 @@ void Buffer::clear()
     std::fill_n(cells_, Width, Cell{});
     for (int done = Width; done < Cells; done *= 2)
         std::copy_n(cells_, std::min(done, Cells - done), cells_ + done);
-    attr_ = 2;
+    attr_ = Attr::Grey;
     x_ = 0;
     y_ = 0;
     ran_off_ = false;

@@ -1,8 +1,9 @@
 // The console layer: the one interface between the front end and a real device.
 // Two 80 x 21 cell buffers (the off-screen `back` and the visible `screen`), each
 // with its own cursor and current attribute, and an event source. Back ends
-// (terminal, plain pipes, Windows, in-memory for tests) implement the device
-// side; the engine and the games never include this header.
+// (a folder each beside this header: terminal, plain pipes, Windows, web; and
+// an in-memory one in the tests) implement the device side; the engine and the
+// games never include this header.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,23 @@ constexpr int Height = 21;
 
 // An attribute byte: low four bits foreground colour index, high four bits
 // background colour index, into the palette below.
+//
+// The attributes the screens are drawn in. Blue, Gold and Red are also the
+// kinds of items whose words they colour, by the same numbers.
+namespace Attr {
+constexpr uint8_t Brown = 1;  // the game's reply, the rule over the status panel, titles
+constexpr uint8_t Grey = 2;   // the text, and every cell of a new buffer
+constexpr uint8_t Light = 3;  // what stands out: the prompt, the typed line, the status line
+constexpr uint8_t Blue = 13;  // an item's word
+constexpr uint8_t Gold = 14;  // a relic's word, the winning ending
+constexpr uint8_t Red = 15;   // a deadly presence's word, the losing ending
+constexpr uint8_t Bar = Grey << 4;              // the menu bar: black on grey
+constexpr uint8_t Lit_Exit = Light | Grey << 4; // an exit of the room on the bar
+} // namespace Attr
+
 struct Cell {
     char ch = ' ';
-    uint8_t attr = 2;
+    uint8_t attr = Attr::Grey;
     bool operator==(const Cell&) const = default;
 };
 
@@ -39,7 +54,7 @@ class Buffer {
 public:
     Buffer();
 
-    // Makes it what a new buffer is: spaces in attribute 2, the cursor at the
+    // Makes it what a new buffer is: spaces in grey, the cursor at the
     // top left, nothing run off. Filled in place: a copy of a blank buffer runs
     // many times slower wherever the two lie a few bytes apart in their pages.
     void clear();
@@ -68,7 +83,7 @@ public:
 
 private:
     Cell cells_[Width * Height];
-    uint8_t attr_ = 2;
+    uint8_t attr_ = Attr::Grey;
     int x_ = 0;
     int y_ = 0;
     bool ran_off_ = false;

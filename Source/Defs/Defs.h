@@ -28,6 +28,13 @@ enum : uint32_t { Dynamic = 0, Harsh = 1, Normal = 2 };
 // Item kinds; also the colour attributes of the item's capitalised word.
 enum : uint32_t { Blue = 13, Gold = 14, Red = 15 };
 
+// What an item does once carried: nothing more, give light while lit, or be
+// worn.
+enum class Equip_Kind : uint32_t { Plain, Light, Worn };
+
+// Whether the game goes on, or how it ended.
+enum class Over : uint32_t { Playing, Died, Won };
+
 // Act indices, in the order of the act table.
 enum : uint32_t { Drop = 0, Fast, Game, Get, Go, Info, Pray, Apply, Combine };
 
@@ -99,7 +106,7 @@ struct Item {
     std::pair<std::map<Item*, bool>, string> Part; // ordered by item index
     uint32_t on = 0;
     std::pair<Item*, string> Stop{nullptr, ""};
-    uint32_t Equip = 0; // 0 plain, 1 light source, 2 wearable
+    Equip_Kind Equip = Equip_Kind::Plain;
     bool Special = false;
     std::pair<bool, string> Use{false, ""};
     std::pair<std::vector<string>, uint32_t> Word{{}, 0};
@@ -146,18 +153,27 @@ struct Item {
     void join();
 };
 
+// The game's names, as its content gives them.
+struct Game_Title {
+    string full;      // "Skarnwick N: subtitle - ..." as the window and the help screen show it
+    string tagline;   // the help screen's second line
+    string save_file; // the save's file name
+    bool operator==(const Game_Title&) const = default;
+};
+
 struct Player {
     string line;
     uint32_t load = 0;
     uint32_t loc = Room_End;
     std::array<Item*, 6> noun{};
-    uint32_t over = 0;
-    std::array<string, 3> Title;
+    Over over = Over::Playing;
+    Game_Title Title;
     std::pair<uint32_t, uint32_t> verb{0, 0};
 
     bool operator==(const Player&) const = default;
 
-    // Parser.
+    // Parser. A command runs through command() (Engine.h), which finishes what
+    // the Game act leaves to it; parse() alone is for the engine.
     void parse();
     void set_verb(uint32_t Verb, uint32_t Verb_Pos);
     void verb_by_word(const string& word);

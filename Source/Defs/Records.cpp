@@ -92,7 +92,7 @@ void setup_player(const string& title, const string& tagline, const string& save
     Player fresh;
     fresh.line = " " + title + ". Use help for info.\n Good luck on your quest!";
     fresh.Title = {title, tagline, save_file};
-    for (const auto& i : fresh.Title)
+    for (const string& i : {title, tagline, save_file})
         ENSURE(i != "");
     player = fresh;
     ENSURE(Start < Area_End && area [Start].Node < Room_End);

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* state_word(const Item& i) { return i.Equip == 1 ? "lit" : "worn"; }
-const char* off_word(const Item& i) { return i.Equip == 1 ? "put out" : "unequip"; }
+const char* state_word(const Item& i) { return i.Equip == Equip_Kind::Light ? "lit" : "worn"; }
+const char* off_word(const Item& i) { return i.Equip == Equip_Kind::Light ? "put out" : "unequip"; }
 
 // The named item that is not this one, for fits() and put_in().
 Item* other(const Item& self)
@@ -28,8 +28,10 @@ bool Item::remove()
     // them keeps a hidden item from being revealed a second time.
     if (loc == Room_End)
         return true;
-    if (loc == Carried)
-        ENSURE(--player.load <= player.noun.size());
+    if (loc == Carried) {
+        ENSURE(player.load > 0);
+        --player.load;
+    }
     release();
     loc = Room_End;
     return true;
@@ -37,7 +39,7 @@ bool Item::remove()
 
 void Item::release()
 {
-    if (Equip == 1)
+    if (Equip == Equip_Kind::Light)
         unequip(false);
     for (auto& part : Part.first)
         part.second = false;
@@ -50,7 +52,8 @@ void Item::release()
 void Item::advance(bool name)
 {
     if (name) {
-        ENSURE(++Word.second < Word.first.size());
+        ENSURE(Word.second + 1 < Word.first.size());
+        ++Word.second;
         return;
     }
     bool released = false;
@@ -71,14 +74,14 @@ void Item::advance(bool name)
 
 void Item::equip()
 {
-    if (Equip == 0)
+    if (Equip == Equip_Kind::Plain)
         return;
     if (on) {
         player.line = name(true) + " already " + state_word(*this) + ".";
         return;
     }
     bool allowed;
-    if (Equip == 1) {
+    if (Equip == Equip_Kind::Light) {
         player.line = Use.second;
         allowed = Use.second.empty() || parts_in();
     } else {
@@ -92,7 +95,7 @@ void Item::equip()
 
 void Item::unequip(bool report)
 {
-    if (Equip == 0)
+    if (Equip == Equip_Kind::Plain)
         return;
     if (here().Type == Harsh) {
         if (report)

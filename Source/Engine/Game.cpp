@@ -122,33 +122,34 @@ std::vector<uint32_t> saved_values()
     return values;
 }
 
-void new_game()
+Stored save_game()
 {
-    // The world build leaves the opening message in player.line: that is the reply.
-    build_world();
-}
-
-void save_game()
-{
-    const string& file = player.Title[2];
+    const string& file = player.Title.save_file;
     string bytes = save_text();
     byte_shift(bytes, true);
-    player.line = save_file::write(save_folder / file, bytes)
-                      ? "Your game has been saved."
-                      : save_file::write_error(file);
+    if (!save_file::write(save_folder / file, bytes)) {
+        player.line = save_file::write_error(file);
+        return Stored::Not_Saved;
+    }
+    player.line = "Your game has been saved.";
+    return Stored::Saved;
 }
 
-void resume_game()
+Stored resume_game()
 {
-    const string& file = player.Title[2];
+    const string& file = player.Title.save_file;
     std::optional<string> bytes = save_file::read(save_folder / file);
     if (!bytes) {
         player.line = save_file::missing_reply(file, save_folder);
-        return;
+        return Stored::No_Save;
     }
     byte_shift(*bytes, false);
-    player.line = load_text(*bytes) ? "Your game has been resumed."
-                                    : "Read Error: " + file + " is not a saved game of this adventure.";
+    if (!load_text(*bytes)) {
+        player.line = "Read Error: " + file + " is not a saved game of this adventure.";
+        return Stored::Not_A_Save;
+    }
+    player.line = "Your game has been resumed.";
+    return Stored::Resumed;
 }
 
 } // namespace
@@ -251,11 +252,34 @@ bool save_fits(std::string bytes)
     return true;
 }
 
+namespace {
+
+// The word of the Game act the running command chose, until storage_step()
+// has finished it: a new game's build replaces the whole player, the verb
+// included, so the act keeps its own record.
+std::optional<uint32_t> game_word;
+
+} // namespace
+
+// Save and resume are left to storage_step(): nothing runs between the act
+// and that step, so the file is written or read as if here.
 void Player::game()
 {
-    switch (verb.second) {
-    case 0: new_game(); break;
-    case 1: save_game(); break;
-    case 2: resume_game(); break;
+    game_word = verb.second;
+    // The world build leaves the opening message in player.line: that is the reply.
+    if (verb.second == 0)
+        build_world();
+}
+
+Stored storage_step()
+{
+    if (!game_word)
+        return Stored::Nothing;
+    const uint32_t word = *game_word;
+    game_word.reset();
+    switch (word) {
+    case 0: return Stored::New_Game;
+    case 1: return save_game();
+    default: return resume_game();
     }
 }

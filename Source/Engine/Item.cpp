@@ -9,8 +9,9 @@
 
 Item& Item::SetExit(std::string_view Msg, const std::vector<uint32_t>& _Exit)
 {
-    ENSURE((Exit.second = Msg) != "");
-    ENSURE((Exit.first = _Exit) .size());
+    ENSURE(Msg != "");
+    ENSURE(_Exit.size());
+    Exit = {_Exit, string(Msg)};
     return *this;
 }
 
@@ -32,7 +33,7 @@ Item& Item::SetLight(std::string_view Msg)
         EquipMsg = Msg;
     else
         EquipMsg = "A glowing light is cast by the " + name() + ".";
-    Equip = 1;
+    Equip = Equip_Kind::Light;
     return *this;
 }
 
@@ -60,7 +61,8 @@ Item& Item::SetStop(std::string_view Msg, uint32_t Num)
 
 Item& Item::SetTwo(std::string_view Msg, uint32_t Num, bool hint, bool solo, bool keep)
 {
-    ENSURE((Two.Msg = Msg) != "");
+    ENSURE(Msg != "");
+    Two.Msg = Msg;
     ENSURE(Num < Item_End);
     Two.Ptr = &item[Num];
     Two.Hint = hint;
@@ -71,8 +73,8 @@ Item& Item::SetTwo(std::string_view Msg, uint32_t Num, bool hint, bool solo, boo
 
 Item& Item::SetUse(std::string_view Msg, bool flag)
 {
-    ENSURE((Use.second = Msg) != "");
-    Use.first = flag;
+    ENSURE(Msg != "");
+    Use = {flag, string(Msg)};
     return *this;
 }
 
@@ -80,7 +82,7 @@ Item& Item::SetWear(std::string_view Msg)
 {
     EquipMsg = "The " + name() + " can be worn. ";
     EquipMsg += Msg;
-    Equip = 2;
+    Equip = Equip_Kind::Worn;
     return *this;
 }
 
@@ -107,8 +109,8 @@ void Item::add_text(string& out) const
 {
     ENSURE(Desc.second < Desc.first.size());
     out += Desc.first[Desc.second];
-    if (Equip != 0 && on) {
-        out += Equip == 1 ? ": lit" : ": worn";
+    if (Equip != Equip_Kind::Plain && on) {
+        out += Equip == Equip_Kind::Light ? ": lit" : ": worn";
         return;
     }
     bool first = true;

@@ -15,7 +15,7 @@ void Player::go()
         return;
     }
     if (const Item* n = room[t].Need) {
-        const bool met = n->loc == Carried && (n->Equip == 0 || n->on);
+        const bool met = n->loc == Carried && (n->Equip == Equip_Kind::Plain || n->on);
         if (!met) {
             line = room[t].Note[0] != "" ? room[t].Note[0]
                                          : "You need a source of light to go " + direction + ".";
@@ -29,7 +29,7 @@ void Player::go()
             if (blocked != d)
                 continue;
             if (i.type() == Red)
-                over = 1;
+                over = Over::Died;
             line = i.Exit.second;
             return;
         }
@@ -75,7 +75,7 @@ void Player::arrive()
     for (auto& p : item) {
         if (p.Cull && p.Cull->loc == Carried) {
             p.remove();
-            if (p.Equip == 1) {
+            if (p.Equip == Equip_Kind::Light) {
                 if (p.Lighter)
                     p.Lighter->remove();
                 for (auto& part : p.Part.first)
@@ -83,7 +83,7 @@ void Player::arrive()
             }
             continue;
         }
-        if (p.Equip == 1 && p.on && p.Part.first.size() == 1) {
+        if (p.Equip == Equip_Kind::Light && p.on && p.Part.first.size() == 1) {
             Item& q = *p.Part.first.begin()->first;
             if (q.sentence()) {
                 p.release();

@@ -1,4 +1,4 @@
-// The engine's one entry: splits the command line, chooses the act and the
+// The parser: splits the command line, chooses the act and the
 // named items, checks that they can be handled, and carries the command out.
 #include "Defs.h"
 
@@ -26,8 +26,9 @@ const Phrase phrases[] = {
 
 void Player::set_verb(uint32_t Verb, uint32_t Verb_Pos)
 {
-    ENSURE((verb.first = Verb) < Act_End);
-    ENSURE((verb.second = Verb_Pos) < act [verb.first].Word.size());
+    ENSURE(Verb < Act_End);
+    ENSURE(Verb_Pos < act [Verb].Word.size());
+    verb = {Verb, Verb_Pos};
 }
 
 void Player::verb_by_word(const string& word)
@@ -113,7 +114,7 @@ bool Player::available(Item* i, bool report)
             return true;
         if (report) {
             if (g->type() == Red)
-                over = 1;
+                over = Over::Died;
             line = i->Stop.second;
         }
         return false;
@@ -135,7 +136,7 @@ void Player::dispatch()
                 i->drop();
             } else if (available(i, true)) {
                 i->take();
-            } else if (over == 1) {
+            } else if (over == Over::Died) {
                 return;
             }
             collected += (collected.empty() ? "" : " ") + line;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Engine.h"
+
 // The saved values of the running game in file order, each followed by one
 // space except the last.
 std::string save_text();
@@ -23,6 +25,11 @@ bool load_text(const std::string& text);
 // Whether the bytes of a save file (shifted, as on disk) would resume: the
 // same checks as resume, answered without changing the running game.
 bool save_fits(std::string bytes);
+
+// The Game act's part that needs the save file, for the command that just
+// ran: writes the save or resumes from it, leaving the reply in player.line,
+// and answers what the act did. Called by command() once the act has run.
+Stored storage_step();
 
 // The folder the game saves in and resumes from; empty for the current folder.
 // The file keeps its name in any folder.

@@ -1,10 +1,6 @@
 // The relic count, "help" and "score", and the winning check.
 #include "Defs.h"
 
-#include "Engine.h"
-
-void (*help_screen)() = nullptr;
-
 Player::Relics Player::relic_counts() const
 {
     // One pass for both counts: the status panel shows them on every screen.
@@ -28,8 +24,7 @@ uint32_t Player::relics(bool everywhere) const
 void Player::info()
 {
     if (verb.second == 0) {
-        if (help_screen)
-            help_screen();
+        // The help screen itself is the front end's, shown before this reply.
         line = "Continue your quest.";
         return;
     }
@@ -39,12 +34,12 @@ void Player::info()
     } else if (total == home) {
         // The subtitle runs from just after the colon to just before the first dash,
         // keeping the space on each side.
-        const string& title = Title[0];
+        const string& title = Title.full;
         const size_t colon = title.find(':');
         const size_t from = colon == string::npos ? 0 : colon + 1;
         const size_t dash = title.find('-', from);
         const string subtitle = title.substr(from, dash == string::npos ? string::npos : dash - from);
-        over = 2;
+        over = Over::Won;
         line = " You've solved the secrets of the" + subtitle +
                "and found the relics.\n\n Other games in the Skarnwick series are available for your enjoyment.";
     } else {

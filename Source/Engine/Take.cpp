@@ -24,7 +24,8 @@ bool Item::take()
         return false;
     }
     loc = Carried;
-    ENSURE(++player.load <= player.noun.size());
+    ENSURE(player.load < player.noun.size());
+    ++player.load;
     player.line = "Took " + name() + ".";
     return true;
 }
@@ -39,9 +40,10 @@ bool Item::drop()
         player.line = "Can't drop " + name() + " here.";
         return false;
     }
-    ENSURE(--player.load <= player.noun.size());
+    ENSURE(player.load > 0);
+    --player.load;
     loc = player.loc;
-    if (Equip == 2)
+    if (Equip == Equip_Kind::Worn)
         unequip(false);
     player.line = "Dropped " + name() + ".";
     return true;

@@ -27,7 +27,7 @@ void Player::apply()
     line = p.Exit.second;
     if (!line.empty() && p.Desc.second == 0 && p.type() != Red)
         return;
-    if (p.Equip != 0) {
+    if (p.Equip != Equip_Kind::Plain) {
         if (p.on)
             p.unequip(true);
         else if (p.Lighter)

@@ -1,7 +1,7 @@
 // The console front end: the main loop and input, the main screen with its
 // status panel, and the help and ending screens. Written once against the
-// console interface; it reads the world tables and hands commands to the
-// engine's parse(), and the engine reaches it only through the help_screen seam.
+// console interface; it reads the world tables, hands each command to the
+// engine's command() and shows what the outcome asks for.
 #pragma once
 
 #include <cstdint>
@@ -23,15 +23,12 @@ extern std::string keypad;
 void build_keypad();
 
 // What read_key() waited for. A menu click is its own kind, so no typed byte can
-// be mistaken for one.
+// be mistaken for one. Ended comes once input has ended, on whichever screen
+// the program is waiting, and the program then ends normally.
 struct Key {
-    enum Kind { Typed, Click } kind = Typed;
+    enum Kind { Typed, Click, Ended } kind = Typed;
     uint8_t ch = 0; // Typed: the character, 0 for keys without one
 };
-
-// Thrown by read_key() once input has ended, on whichever screen the program is
-// waiting; play() catches it and the program ends normally.
-struct Input_Ended {};
 
 // Waits for the next usable event. With clicks accepted, a left click (or a
 // drag with the left button held) on a menu label answers Click and leaves the
@@ -46,8 +43,9 @@ bool menu_hit(int x);
 // the line to the engine (Enter on a non-empty line, or a digit). Each change
 // to the line is shown through echo, when given.
 bool type_key(uint8_t ch, void (*echo)(const std::string&));
-// One pass of the loop: reads one key and acts on it.
-void loop_pass();
+// One pass of the loop: reads one key and acts on it. Answers false once
+// input has ended.
+bool loop_pass();
 // Everything of the main routine after the world build: console set-up, first
 // screen, the loop, the ending screen and its key. Answers the exit status, 0.
 int play(con::Console& console);
@@ -72,7 +70,8 @@ std::string room_heading();         // "{room}: {exits}."
 std::string weight_count();         // "Weight {load}/{limit}"
 std::string relic_count();          // "Relics {at start}/{total}"
 
-// The two full screens written straight to the visible buffer.
+// The two full screens written straight to the visible buffer, each ending
+// in its key prompt; the caller waits for the key.
 void show_help();
 void show_ending();
 

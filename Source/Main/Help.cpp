@@ -1,7 +1,8 @@
 // The two full screens that replace the main screen for a moment: the help
 // screen of the "help" command and the ending screen once the game is over.
-// Both are written straight to the visible buffer and wait for a key there,
-// with menu clicks not accepted, and are read out on a console that narrates.
+// Both are written straight to the visible buffer, where the caller waits for
+// a key with menu clicks not accepted, and are read out on a console that
+// narrates.
 // Their texts are kept here once, for the screens and for the screen-reader
 // mode alike.
 #include "Frontend.h"
@@ -48,7 +49,7 @@ void say(uint8_t attribute, const std::string& text)
 void press_any_key()
 {
     screen().set_cursor(1, 19);
-    say(3, "Press any key...");
+    say(con::Attr::Light, "Press any key...");
     console().present(con::Frame::Notice);
     console().discard_input();
 }
@@ -58,31 +59,31 @@ void press_any_key()
 std::vector<Styled> help_text()
 {
     return {
-        {1, "\n " + player.Title[0] + ".\n " + player.Title[1] + "\n\n"},
+        {con::Attr::Brown, "\n " + player.Title.full + ".\n " + player.Title.tagline + "\n\n"},
 
-        {2, " Drop "},
-        {14, "relics "},
-        {2, "at the "},
-        {3, "start"},
-        {2, ", score checks for win.\n\n"},
+        {con::Attr::Grey, " Drop "},
+        {con::Attr::Gold, "relics "},
+        {con::Attr::Grey, "at the "},
+        {con::Attr::Light, "start"},
+        {con::Attr::Grey, ", score checks for win.\n\n"},
 
-        {2, " Accepts single sentences or the classic verb + noun combo.\n"},
-        {2, " Commands not requiring items can also be invoked by clicking the menu bar.\n"},
-        {2, " Menu bar Get/Drop attempts all, silently skips current invalid items.\n\n"},
-        {2, " To move, type abbreviated exit (e.g. N), click menu, or use digit on numpad.\n"},
-        {2, " To fast-travel, type any unlocked area when at any area's "},
-        {3, "fast "},
-        {2, "node.\n\n"},
-        {2, " Auto-saving isn't present so save regularly, silently overwrites.\n"},
-        {2, Save_Names_Line},
-        {2, Platform_Lines[0]},
-        {2, Platform_Lines[1]},
+        {con::Attr::Grey, " Accepts single sentences or the classic verb + noun combo.\n"},
+        {con::Attr::Grey, " Commands not requiring items can also be invoked by clicking the menu bar.\n"},
+        {con::Attr::Grey, " Menu bar Get/Drop attempts all, silently skips current invalid items.\n\n"},
+        {con::Attr::Grey, " To move, type abbreviated exit (e.g. N), click menu, or use digit on numpad.\n"},
+        {con::Attr::Grey, " To fast-travel, type any unlocked area when at any area's "},
+        {con::Attr::Light, "fast "},
+        {con::Attr::Grey, "node.\n\n"},
+        {con::Attr::Grey, " Auto-saving isn't present so save regularly, silently overwrites.\n"},
+        {con::Attr::Grey, Save_Names_Line},
+        {con::Attr::Grey, Platform_Lines[0]},
+        {con::Attr::Grey, Platform_Lines[1]},
     };
 }
 
 std::string ending_text()
 {
-    return player.over == 2 ? "Well done. Successful ending!" : "You've died. Failure ending!";
+    return player.over == Over::Won ? "Well done. Successful ending!" : "You've died. Failure ending!";
 }
 
 void show_help()
@@ -93,13 +94,12 @@ void show_help()
     press_any_key();
     if (console().narrates())
         narrate(Narrator::help());
-    read_key(false);
 }
 
 void show_ending()
 {
     clear_screen(screen());
-    const uint8_t colour = player.over == 2 ? 14 : 15;
+    const uint8_t colour = player.over == Over::Won ? con::Attr::Gold : con::Attr::Red;
     say(colour, "\n");
     say(colour, wrap(player.line));
     say(colour, "\n\n " + ending_text());

@@ -1,6 +1,7 @@
 // The program's one loop and its input: typed letters build the command line in
 // player.line, Enter hands it to the engine, and a menu click or a digit hands
-// over a ready-made command at once; the screen is redrawn after each command.
+// over a ready-made command at once; the screen the outcome asks for follows
+// each command, and the loop ends with the game or with the input.
 // On a console that narrates, the game is also told there as the screen-reader
 // mode tells it: the opening, what each command changed, and everything again
 // for Enter on an empty line.
@@ -41,7 +42,7 @@ Key read_key(bool clicks)
         con::Event event = console().read_event();
         switch (event.type) {
         case con::Event::Type::End:
-            throw Input_Ended{};
+            return {Key::Ended, 0};
         case con::Event::Type::Key:
             if (event.down)
                 return {Key::Typed, event.ch};
@@ -97,38 +98,43 @@ bool type_key(uint8_t ch, void (*echo)(const std::string&))
     return false;
 }
 
-void loop_pass()
+bool loop_pass()
 {
     Key key = read_key(true);
+    if (key.kind == Key::Ended)
+        return false;
     if (key.kind == Key::Click || type_key(key.ch, echo)) {
-        player.parse();
-        // Told from the reply before the redraw empties it; an ending tells
-        // its own on its screen.
+        const Outcome outcome = command(player.line);
+        if (outcome.next == Next::Help) {
+            show_help();
+            if (read_key(false).kind == Key::Ended)
+                return false;
+        }
+        // An ending tells its own on its screen.
         const std::string told =
-            console().narrates() && player.over == 0 ? narrator.after_command() : std::string();
+            console().narrates() && outcome.next != Next::Ending ? narrator.after_command(outcome) : std::string();
         redraw();
         narrate(told);
     } else if (key.ch == 13 && console().narrates()) {
         // Enter on an empty line: the screen stays as it is.
         narrate(narrator.everything());
     }
+    return true;
 }
 
+// End of input on any screen ends the program as the ending's key does.
 int play(con::Console& console)
 {
     attach(console);
-    try {
-        setup_console();
-        narrator = Narrator();
-        const std::string opening = console.narrates() ? narrator.opening() : std::string();
-        redraw();
-        narrate(opening);
-        while (player.over == 0)
-            loop_pass();
-        show_ending();
-        read_key(false);
-    } catch (const Input_Ended&) {
-        // End of input on any screen ends the program as the ending's key does.
-    }
+    setup_console();
+    narrator = Narrator();
+    const std::string opening = console.narrates() ? narrator.opening() : std::string();
+    redraw();
+    narrate(opening);
+    while (player.over == Over::Playing)
+        if (!loop_pass())
+            return 0;
+    show_ending();
+    read_key(false);
     return 0;
 }

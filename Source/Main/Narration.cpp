@@ -86,16 +86,16 @@ std::string Narrator::status_line(const View& now, const View* told)
 
 std::string Narrator::opening()
 {
-    opening_ = player.line;
     return narration_lines(player.line) + everything();
 }
 
 // The room is told again after a new game and a resume even where it is the
 // same room.
-std::string Narrator::after_command()
+std::string Narrator::after_command(const Outcome& outcome)
 {
-    const bool fresh = player.line == opening_ || (player.verb.first == Game && player.verb.second == 2);
-    std::string text = narration_lines(player.line);
+    const Stored s = outcome.stored;
+    const bool fresh = s == Stored::New_Game || s == Stored::Resumed || s == Stored::No_Save || s == Stored::Not_A_Save;
+    std::string text = narration_lines(outcome.reply);
     View now = current_view();
     const bool moved = fresh || now.room != told_.room;
     if (moved)

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "Engine.h"
+
 // The lines of a text without the screen's indent, each ending in a line
 // break; empty lines only between others, where the text's author left them.
 std::string narration_lines(const std::string& text);
@@ -20,8 +22,8 @@ public:
     // The world build's welcome in player.line and then everything. Call
     // before the first screen empties the reply.
     std::string opening();
-    // After a command the engine ran, while its reply is still in player.line.
-    std::string after_command();
+    // After a command the engine ran, from its outcome.
+    std::string after_command(const Outcome& outcome);
     // The room, the items and the whole status again.
     std::string everything();
 
@@ -39,7 +41,6 @@ private:
     static std::string status_line(const View& now, const View* told);
 
     View told_;
-    std::string opening_; // a reply equal to it comes from a new game
 };
 
 // Reads whole lines out on the attached console, without the last line break;

@@ -40,7 +40,7 @@ std::string usage_line(const std::string& name)
 void usage(std::ostream& to, const std::string& name)
 {
     to << usage_line(name)
-       << "Plays " << player.Title[0] << ", a text adventure.\n"
+       << "Plays " << player.Title.full << ", a text adventure.\n"
        << "\n"
        << "  --plain          screens as plain text lines, even on a terminal\n"
        << "  --screen-reader  line by line for screen readers and braille displays\n"
@@ -123,7 +123,7 @@ std::optional<int> read_options(int argc, const char* const* argv, Options& opti
             return 0;
         }
         if (arg == "--version") {
-            out << player.Title[0] << " (Skarnwick " SKARNWICK_VERSION ")\n";
+            out << player.Title.full << " (Skarnwick " SKARNWICK_VERSION ")\n";
             return 0;
         }
         if (arg == "--plain" || arg == "--screen-reader") {

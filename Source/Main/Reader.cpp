@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::ostream* output = nullptr;
 void check_written()
 {
     if (!*output)
-        con::output_failed(player.Title[0].substr(0, player.Title[0].find(':')), errno);
+        con::output_failed(player.Title.full.substr(0, player.Title.full.find(':')), errno);
 }
 
 void write(const std::string& lines)
@@ -49,33 +50,37 @@ void prompt()
     check_written();
 }
 
-// The next line typed; Input_Ended once there is none.
-std::string next_line()
+// The next line typed; nothing once there is none.
+std::optional<std::string> next_line()
 {
     std::string line;
     if (!std::getline(*input, line))
-        throw Input_Ended{};
+        return std::nullopt;
     return line;
 }
 
-void wait_for_enter()
+// Answers false when input ended instead.
+bool wait_for_enter()
 {
     say("Press Enter...");
     *output << std::flush;
     check_written();
-    next_line();
+    return next_line().has_value();
 }
 
-void read_help()
+bool read_help()
 {
     write(Narrator::help());
-    wait_for_enter();
+    return wait_for_enter();
 }
+
+enum class Read { Nothing, Commands, Ended };
 
 // Runs the commands a typed line makes: each of its keys goes through the
 // typing rules, as the screen's loop would see them, and the line ends with
-// Enter. Answers whether any command ran.
-bool run_line(const std::string& typed, Narrator& narrator)
+// Enter. Answers whether any command ran, or that input ended on the help
+// text. After an ending the reply stays in player.line for its text.
+Read run_line(const std::string& typed, Narrator& narrator)
 {
     con::Decoder decoder;
     std::vector<con::Event> keys;
@@ -85,20 +90,22 @@ bool run_line(const std::string& typed, Narrator& narrator)
     enter.ch = 13;
     keys.push_back(enter);
 
-    bool ran = false;
+    Read read = Read::Nothing;
     player.line.clear();
     for (const con::Event& key : keys) {
         if (key.type != con::Event::Type::Key || !type_key(key.ch, nullptr))
             continue;
-        ran = true;
-        player.parse();
-        if (player.over != 0)
-            return true;
-        write(narrator.after_command());
+        read = Read::Commands;
+        const Outcome outcome = command(player.line);
+        if (outcome.next == Next::Ending)
+            return read;
+        if (outcome.next == Next::Help && !read_help())
+            return Read::Ended;
+        write(narrator.after_command(outcome));
         player.line.clear();
     }
     player.line.clear();
-    return ran;
+    return read;
 }
 
 } // namespace
@@ -107,22 +114,25 @@ int play_reader(std::istream& in, std::ostream& out)
 {
     input = &in;
     output = &out;
-    help_screen = read_help;
-    try {
-        Narrator narrator;
-        write(narrator.opening());
-        while (player.over == 0) {
-            prompt();
-            if (!run_line(next_line(), narrator))
-                write(narrator.everything());
-        }
-        write(Narrator::ending());
-        wait_for_enter();
-    } catch (const Input_Ended&) {
-        // End of input ends the program as the ending's Enter does, on a line
-        // of its own.
-        *output << "\n";
+    Narrator narrator;
+    write(narrator.opening());
+    bool ended = false;
+    while (!ended && player.over == Over::Playing) {
+        prompt();
+        const std::optional<std::string> line = next_line();
+        const Read read = line ? run_line(*line, narrator) : Read::Ended;
+        ended = read == Read::Ended;
+        if (read == Read::Nothing)
+            write(narrator.everything());
     }
+    if (!ended) {
+        write(Narrator::ending());
+        ended = !wait_for_enter();
+    }
+    // End of input ends the program as the ending's Enter does, on a line of
+    // its own.
+    if (ended)
+        *output << "\n";
     *output << std::flush;
     check_written();
     return 0;

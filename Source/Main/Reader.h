@@ -5,5 +5,5 @@
 #include <iosfwd>
 
 // Plays one game reading command lines from in and writing to out; answers
-// the exit status, 0. Fills the help_screen seam with its own help.
+// the exit status, 0.
 int play_reader(std::istream& in, std::ostream& out);

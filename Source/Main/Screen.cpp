@@ -63,7 +63,7 @@ void lay_out(const std::string& text, Show show)
     // An item word in lower case; kept from call to call, so that its storage
     // is reused.
     static std::string word;
-    uint8_t attribute = 2;
+    uint8_t attribute = con::Attr::Grey;
     const size_t size = text.size();
     size_t at = 0;
     while (at < size) {
@@ -97,7 +97,7 @@ void lay_out(const std::string& text, Show show)
             ++at;
             continue;
         }
-        attribute = 2;
+        attribute = con::Attr::Grey;
         while (end < size && !is_capital(text[end]))
             ++end;
         show(std::string_view(&text[at], end - at), attribute);
@@ -119,11 +119,11 @@ con::Console& console()
 
 void setup_console()
 {
-    ENSURE(player.Title [0] != "");
-    current->setup(player.Title[0]);
+    ENSURE(player.Title.full != "");
+    current->setup(player.Title.full);
     // Typed characters are echoed straight onto the visible buffer in this
     // attribute; flips copy cells but leave it alone.
-    current->screen.set_attribute(3);
+    current->screen.set_attribute(con::Attr::Light);
 }
 
 void clear_screen(con::Buffer& buffer)
@@ -131,7 +131,7 @@ void clear_screen(con::Buffer& buffer)
     // A new buffer is what writing a space into every cell would leave, and
     // making one costs far less.
     buffer.clear();
-    buffer.set_attribute(2);
+    buffer.set_attribute(con::Attr::Grey);
     buffer.set_cursor(0, 0);
 }
 
@@ -341,11 +341,11 @@ std::string item_list(bool sentences)
 void main_screen()
 {
     con::Buffer& b = back();
-    b.set_attribute(32);
+    b.set_attribute(con::Attr::Bar);
     b.write(menu);
 
     // The search is case-sensitive, so "N " cannot match inside "New".
-    b.set_attribute(35);
+    b.set_attribute(con::Attr::Lit_Exit);
     const Room& r = here();
     static std::string label; // kept, so that its storage is reused
     for (uint32_t d = 0; d < Exit_End; ++d) {
@@ -357,18 +357,18 @@ void main_screen()
         b.write(label);
     }
 
-    b.set_attribute(1);
+    b.set_attribute(con::Attr::Brown);
     b.set_cursor(0, 1);
     const auto write = [&b](std::string_view piece) { b.write(piece); };
     wrap_pieces("", player.line, write);
     end_line();
     b.write("\n");
 
-    b.set_attribute(player.loc == r.Area->Node ? 3 : 2);
+    b.set_attribute(player.loc == r.Area->Node ? con::Attr::Light : con::Attr::Grey);
     b.write(" ");
     write_capitalised(b, r.Area->Word);
     b.write(" ");
-    b.set_attribute(2);
+    b.set_attribute(con::Attr::Grey);
     heading_pieces(write);
     b.write("\n");
     wrap_pieces("You're ", r.Desc[0], write);
@@ -395,17 +395,17 @@ void status_panel()
     con::Buffer& b = back();
     b.set_cursor(0, 16);
     static const std::string rule(con::Width, '_');
-    b.set_attribute(1);
+    b.set_attribute(con::Attr::Brown);
     b.write(rule);
 
-    b.set_attribute(3);
+    b.set_attribute(con::Attr::Light);
     b.write(" ");
     const auto write = [&b](std::string_view piece) { b.write(piece); };
     weight_pieces(write);
     b.write("\t\t ");
     relic_pieces(write);
 
-    b.set_attribute(2);
+    b.set_attribute(con::Attr::Grey);
     static std::string entry; // kept, so that its storage is reused
     int slot = 0;
     for (const Item& i : item) {
@@ -420,7 +420,7 @@ void status_panel()
         ++slot;
     }
 
-    b.set_attribute(2);
+    b.set_attribute(con::Attr::Grey);
     int column = 0;
     for (const Area& a : area) {
         if (!a.unlocked)
@@ -431,13 +431,13 @@ void status_panel()
     }
 
     b.set_cursor(0, 15);
-    b.set_attribute(3);
+    b.set_attribute(con::Attr::Light);
     b.write(" -> ");
 }
 
 void redraw()
 {
-    if (player.over != 0)
+    if (player.over != Over::Playing)
         return;
     clear_screen(back());
     main_screen();

@@ -11,7 +11,6 @@
 #endif
 
 #include "Check.h"
-#include "Engine.h"
 #include "Frontend.h"
 #include "Options.h"
 #include "Reader.h"
@@ -55,7 +54,6 @@ int main(int argc, char** argv)
     std::unique_ptr<con::Console> console = con::open_console(options.mode == Options::Mode::Plain);
     opened = console.get();
     on_fatal = restore_before_report;
-    help_screen = show_help;
     int status = play(*console);
     console->restore();
     return status;

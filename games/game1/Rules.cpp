@@ -46,7 +46,7 @@ string vines_missing()
 
 void die(const string& message)
 {
-    player.over = 1;
+    player.over = Over::Died;
     player.line = message;
 }
 

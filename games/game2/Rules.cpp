@@ -11,7 +11,7 @@ namespace {
 
 void die(const string& message)
 {
-    player.over = 1;
+    player.over = Over::Died;
     player.line = message;
 }
 

@@ -70,7 +70,7 @@ TEST(Movement, DeadlyBlockerKills)
         new_world();
         player.loc = from;
         run(command);
-        EXPECT_EQ(player.over, 1u) << command;
+        EXPECT_EQ(player.over, Over::Died) << command;
         EXPECT_EQ(player.loc, from);
     }
 }

@@ -104,7 +104,7 @@ TEST(Parser, DeadlyGuardInAMultipleTakeLeavesOnlyItsText)
     player.loc = Grove;
     item[Crowbar].loc = Grove;
     EXPECT_EQ(run("get crowbar sprig"), "Approaching the mistletoe causes the slug to spit poisonous slime onto you.");
-    EXPECT_EQ(player.over, 1u);
+    EXPECT_EQ(player.over, Over::Died);
     EXPECT_EQ(item[Crowbar].loc, Carried); // taken before the slug struck
 }
 
@@ -149,10 +149,15 @@ TEST(ParserDeath, EmptyLineAndBadVerbsAreProgramDefects)
 {
     new_world();
     const std::string file = ", file Source/Engine/Parser.cpp";
-    EXPECT_DEATH(run("   "), literal("Assertion failed: words.size()" + file));
-    EXPECT_DEATH(player.set_verb(Act_End, 0), literal("Assertion failed: (verb.first = Verb) < Act_End" + file));
+    EXPECT_DEATH(
+        {
+            player.line = "   ";
+            player.parse();
+        },
+        literal("Assertion failed: words.size()" + file));
+    EXPECT_DEATH(player.set_verb(Act_End, 0), literal("Assertion failed: Verb < Act_End" + file));
     EXPECT_DEATH(player.set_verb(Go, Exit_End),
-                 literal("Assertion failed: (verb.second = Verb_Pos) < act [verb.first].Word.size()" + file));
+                 literal("Assertion failed: Verb_Pos < act [Verb].Word.size()" + file));
 }
 
 } // namespace

@@ -113,10 +113,10 @@ TEST(SaveFile, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
         new_world(); // as a later run of the program
         ASSERT_EQ(run("resume"), Resumed) << "before step " << n;
         ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << commands[n] << ")";
-        ASSERT_EQ(player.over, 0u) << "before step " << n << " (" << commands[n] << ")";
+        ASSERT_EQ(player.over, Over::Playing) << "before step " << n << " (" << commands[n] << ")";
         run(commands[n]);
     }
-    EXPECT_EQ(player.over, 2u) << "the route ends in a win";
+    EXPECT_EQ(player.over, Over::Won) << "the route ends in a win";
 }
 
 TEST(SaveFile, ResumeTakesBackWhatWasPlayedSince)

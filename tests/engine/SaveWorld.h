@@ -24,7 +24,7 @@ inline std::string world_dump()
             << " word " << i.Word.second << "/" << i.Word.first.size() << " on " << i.on << " parts";
         for (const auto& [part, in] : i.Part.first)
             out << " " << index(part) << ":" << in;
-        out << " equip " << i.Equip << " special " << i.Special << " exit";
+        out << " equip " << static_cast<uint32_t>(i.Equip) << " special " << i.Special << " exit";
         for (uint32_t d : i.Exit.first)
             out << " " << d;
         out << " cull " << index(i.Cull) << " hid " << index(i.Hid.first) << " stop " << index(i.Stop.first)
@@ -47,8 +47,8 @@ inline std::string world_dump()
     for (uint32_t n = 0; n < Area_End; ++n)
         out << "area " << n << " " << area[n].Word << " node " << area[n].Node << " unlocked "
             << area[n].unlocked << "\n";
-    out << "player loc " << player.loc << " load " << player.load << " over " << player.over << " | "
-        << player.Title[0] << " | " << player.Title[1] << " | " << player.Title[2] << "\n";
+    out << "player loc " << player.loc << " load " << player.load << " over " << static_cast<uint32_t>(player.over) << " | "
+        << player.Title.full << " | " << player.Title.tagline << " | " << player.Title.save_file << "\n";
     return out.str();
 }
 

@@ -54,7 +54,7 @@ TEST_P(Taking, Replies)
     if (c.setup)
         c.setup();
     EXPECT_EQ(run(c.command), c.reply) << c.what;
-    EXPECT_EQ(player.over, 0u) << c.what;
+    EXPECT_EQ(player.over, Over::Playing) << c.what;
     uint32_t carried = 0;
     for (const auto& i : item)
         carried += i.loc == Carried;
@@ -95,7 +95,7 @@ TEST(TakingDeath, LoadOutOfRangeIsADefect)
             item[Crowbar].loc = Carried;
             item[Crowbar].drop();
         },
-        literal("Assertion failed: --player.load <= player.noun.size(), file Source/Engine/Take.cpp"));
+        literal("Assertion failed: player.load > 0, file Source/Engine/Take.cpp"));
     EXPECT_DEATH(
         {
             player.noun[0] = &item[Crowbar];

@@ -80,7 +80,7 @@ TEST_P(Using, Replies)
     if (u.setup)
         u.setup();
     EXPECT_EQ(run(u.command), u.reply) << u.what;
-    EXPECT_EQ(player.over, 0u) << u.what;
+    EXPECT_EQ(player.over, Over::Playing) << u.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Using, ::testing::ValuesIn(uses), CaseName());
@@ -195,7 +195,7 @@ TEST(ItemChangesDeath, ContentDefects)
         },
         literal("Assertion failed: Hid.first->loc == Room_End, file Source/Engine/Change.cpp"));
     EXPECT_DEATH(item[Key].advance(true),
-                 literal("Assertion failed: ++Word.second < Word.first.size(), file Source/Engine/Change.cpp"));
+                 literal("Assertion failed: Word.second + 1 < Word.first.size(), file Source/Engine/Change.cpp"));
     EXPECT_DEATH(
         {
             player.noun[0] = &item[Key];
@@ -251,18 +251,18 @@ TEST(Score, CountsRelicsAndWins)
     EXPECT_EQ(run("score"), "Drop 1 more relic at the start.");
     item[Sphere].loc = Carried;
     EXPECT_EQ(run("score"), "Drop 1 more relic at the start.");
-    EXPECT_EQ(player.over, 0u);
+    EXPECT_EQ(player.over, Over::Playing);
     item[Sphere].loc = Shed;
     EXPECT_EQ(run("score"), " You've solved the secrets of the Duskmere and found the relics.\n\n"
                             " Other games in the Skarnwick series are available for your enjoyment.");
-    EXPECT_EQ(player.over, 2u);
+    EXPECT_EQ(player.over, Over::Won);
 }
 
 TEST(Score, HelpNeverEndsTheGame)
 {
     new_world();
     EXPECT_EQ(run("help"), "Continue your quest.");
-    EXPECT_EQ(player.over, 0u);
+    EXPECT_EQ(player.over, Over::Playing);
 }
 
 } // namespace

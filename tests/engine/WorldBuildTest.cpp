@@ -42,12 +42,12 @@ Content spoilt(const Defect& d)
 
 const char* const Defs = "Source/Defs/Records.cpp";
 const char* const Engine = "Source/Engine/Item.cpp";
-const char* const Main = "Source/Main/World.cpp";
+const char* const Build = "Source/Engine/World.cpp";
 
 const Defect defects[] = {
-    {"one fast word too many", Step::Fast, nullptr, "act [Fast].Word.size() == Area_End", Main},
-    {"an area built and never stored", Step::Areas, [] { Area("spare", 0); }, "data == area.size()", Main},
-    {"an area slot left default", Step::Areas, [] { area[3] = Area(); }, "i.Word.size()", Main},
+    {"one fast word too many", Step::Fast, nullptr, "act [Fast].Word.size() == Area_End", Build},
+    {"an area built and never stored", Step::Areas, [] { Area("spare", 0); }, "data == area.size()", Build},
+    {"an area slot left default", Step::Areas, [] { area[3] = Area(); }, "i.Word.size()", Build},
     {"an area word of ten letters", Step::Areas, [] { area[0] = Area("abcdefghij", 0); },
      "Word != \"\" && Word.size() <= 9 && Word.find (' ') == string::npos", Defs},
     {"an empty area word", Step::Areas, [] { area[0] = Area("", 0); },
@@ -56,8 +56,8 @@ const Defect defects[] = {
      "Word != \"\" && Word.size() <= 9 && Word.find (' ') == string::npos", Defs},
     {"an area node out of range", Step::Areas, [] { area[0] = Area("crypt", Room_End); }, "Node < Room_End", Defs},
     {"a room built and never stored", Step::Rooms,
-     [] { Room("X", "in a room.", 0, {}, "", Normal, "", Item_End); }, "data == room.size()", Main},
-    {"a room slot left default", Step::Rooms, [] { room[7] = Room(); }, "i.Desc [0].size()", Main},
+     [] { Room("X", "in a room.", 0, {}, "", Normal, "", Item_End); }, "data == room.size()", Build},
+    {"a room slot left default", Step::Rooms, [] { room[7] = Room(); }, "i.Desc [0].size()", Build},
     {"a direction given twice", Step::Rooms,
      [] { room[0] = Room("X", "d", 0, {{1, 2}, {1, 3}}, "", Normal, "", Item_End); },
      "exit [i.first] == Room_End", Defs},
@@ -66,37 +66,37 @@ const Defect defects[] = {
     {"an empty room name", Step::Rooms, [] { room[0] = Room("", "d", 0, {}, "", Normal, "", Item_End); },
      "i != \"\"", Defs},
     {"an item built and never stored", Step::Items, [] { Item("spare", "SPARE part", Room_End); },
-     "data == item.size()", Main},
+     "data == item.size()", Build},
     {"a state text of underscores only", Step::Items, [] { item[8] = Item("brick", "__", 23); },
      "Desc.first.size()", Defs},
     {"an item without words", Step::Items, [] { item[8] = Item("  ", "oblong BRICK", 23); },
      "Word.first.size()", Defs},
-    {"an item slot left default", Step::Items, [] { item[8] = Item(); }, "i.Word.first.size()", Main},
-    {"an item culled by itself", Step::Items, [] { item[8].Cull = &item[8]; }, "&i != i.Cull", Main},
-    {"an item hiding itself", Step::Items, [] { item[8].Hid.first = &item[8]; }, "&i != i.Hid.first", Main},
-    {"an item guarding itself", Step::Items, [] { item[8].Stop.first = &item[8]; }, "&i != i.Stop.first", Main},
-    {"an item partnered with itself", Step::Items, [] { item[8].Two.Ptr = &item[8]; }, "&i != i.Two.Ptr", Main},
+    {"an item slot left default", Step::Items, [] { item[8] = Item(); }, "i.Word.first.size()", Build},
+    {"an item culled by itself", Step::Items, [] { item[8].Cull = &item[8]; }, "&i != i.Cull", Build},
+    {"an item hiding itself", Step::Items, [] { item[8].Hid.first = &item[8]; }, "&i != i.Hid.first", Build},
+    {"an item guarding itself", Step::Items, [] { item[8].Stop.first = &item[8]; }, "&i != i.Stop.first", Build},
+    {"an item partnered with itself", Step::Items, [] { item[8].Two.Ptr = &item[8]; }, "&i != i.Two.Ptr", Build},
     {"a cull item in a normal room", Step::Items, [] { item[8].Cull = &item[9]; },
-     "i.type() != Gold && i.Cull->loc < Room_End && room [i.Cull->loc].Type == Harsh", Main},
+     "i.type() != Gold && i.Cull->loc < Room_End && room [i.Cull->loc].Type == Harsh", Build},
     {"a cull item outside the world", Step::Items, [] { item[8].Cull = &item[2]; },
-     "i.type() != Gold && i.Cull->loc < Room_End && room [i.Cull->loc].Type == Harsh", Main},
+     "i.type() != Gold && i.Cull->loc < Room_End && room [i.Cull->loc].Type == Harsh", Build},
     {"a relic with a cull item", Step::Items, [] { item[1].Cull = &item[4]; },
-     "i.type() != Gold && i.Cull->loc < Room_End && room [i.Cull->loc].Type == Harsh", Main},
+     "i.type() != Gold && i.Cull->loc < Room_End && room [i.Cull->loc].Type == Harsh", Build},
     {"a hidden item that starts in a room", Step::Items, [] { item[8].Hid.first = &item[9]; },
-     "i.Hid.first->loc == Room_End", Main},
+     "i.Hid.first->loc == Room_End", Build},
     {"an empty title", Step::Items, [] { setup_player("Game", "", "save"); }, "i != \"\"", Defs},
     {"a blocking message left empty", Step::Items, [] { item[8].SetExit("", {1}); },
-     "(Exit.second = Msg) != \"\"", Engine},
+     "Msg != \"\"", Engine},
     {"a blocker without directions", Step::Items, [] { item[8].SetExit("No.", {}); },
-     "(Exit.first = _Exit) .size()", Engine},
+     "_Exit.size()", Engine},
     {"a hidden item out of range", Step::Items, [] { item[8].SetHid(Item_End, ""); }, "Num < Item_End", Engine},
     {"a partner out of range", Step::Items, [] { item[8].SetTwo("Msg.", Item_End, false, false, false); },
      "Num < Item_End", Engine},
     {"an empty combination message", Step::Items, [] { item[8].SetTwo("", 9, false, false, false); },
-     "(Two.Msg = Msg) != \"\"", Engine},
+     "Msg != \"\"", Engine},
     {"an empty part list", Step::Items, [] { item[8].SetPart({}, ""); }, "_Part.size()", Engine},
     {"a part out of range", Step::Items, [] { item[8].SetPart({9, Item_End}, ""); }, "i < Item_End", Engine},
-    {"an empty use message", Step::Items, [] { item[8].SetUse("", false); }, "(Use.second = Msg) != \"\"", Engine},
+    {"an empty use message", Step::Items, [] { item[8].SetUse("", false); }, "Msg != \"\"", Engine},
 };
 
 void PrintTo(const Defect& c, std::ostream* os) { print_case(c, os); }
@@ -115,14 +115,14 @@ TEST(WorldBuild, TheRealGameBuildsAndStartsInTheStartRoom)
 {
     new_world();
     EXPECT_EQ(player.loc, area[Start].Node);
-    EXPECT_EQ(player.line, " " + player.Title[0] +
+    EXPECT_EQ(player.line, " " + player.Title.full +
                                ". Use help for info.\n Good luck on your quest! Unlocked fast-travel to the start.");
     for (uint32_t a = 0; a < Area_End; ++a) {
         EXPECT_EQ(area[a].Word, act[Fast].Word[a]);
         EXPECT_EQ(area[a].unlocked, a == Start) << area[a].Word;
     }
     EXPECT_EQ(player.load, 0u);
-    EXPECT_EQ(player.over, 0u);
+    EXPECT_EQ(player.over, Over::Playing);
 }
 
 TEST(WorldBuild, SplittingKeepsOnlyNonEmptyPieces)

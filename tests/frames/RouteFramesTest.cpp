@@ -55,7 +55,7 @@ const std::vector<Buffer>& route_frames()
         build_world();
         Recording_Console console(keys);
         play(console);
-        EXPECT_EQ(player.over, 2u) << "the route did not win";
+        EXPECT_EQ(player.over, Over::Won) << "the route did not win";
         return console.frames;
     }();
     return frames;

@@ -166,10 +166,8 @@ protected:
     {
         new_world();
         build_keypad();
-        help_screen = show_help;
         attach(console);
     }
-    void TearDown() override { help_screen = nullptr; }
 
     int play() { return ::play(console); }
     // The message row of a recorded frame, as text.

@@ -214,5 +214,5 @@ TEST_F(Front, EndOfInputEndsTheProgramOnAnyScreen)
     console.command("e"); // killed by the cyclops; input ends on the ending screen
     EXPECT_EQ(play(), 0);
     EXPECT_EQ(console.frames.size(), 2u);
-    EXPECT_EQ(player.over, 1u);
+    EXPECT_EQ(player.over, Over::Died);
 }

@@ -201,7 +201,7 @@ TEST_F(Front, FailureEndingShowsTheFatalMessageInRed)
 
 TEST_F(Front, LongFatalMessageIsWrappedOnTheEnding)
 {
-    player.over = 1;
+    player.over = Over::Died;
     player.line = "Something long and terrible happens to you here, far too long to fit on one row of the screen.";
     show_ending();
     Picture p;

@@ -43,7 +43,7 @@ std::vector<uint32_t> world_state()
     }
     for (const auto& r : room)
         state.insert(state.end(), r.exit.begin(), r.exit.end());
-    state.insert(state.end(), {player.loc, player.load, player.over});
+    state.insert(state.end(), {player.loc, player.load, static_cast<uint32_t>(player.over)});
     return state;
 }
 

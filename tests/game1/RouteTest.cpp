@@ -14,7 +14,7 @@ namespace {
 TEST(Game1Route, FromTheShedToTheWin)
 {
     play_route(route().chapters.back().name);
-    EXPECT_EQ(player.over, 2u);
+    EXPECT_EQ(player.over, Over::Won);
     EXPECT_EQ(player.load, 0u);
     EXPECT_EQ(player.relics(false), 5u);
 }
@@ -73,11 +73,11 @@ TEST_P(Game1Deaths, EndTheGameWithTheirMessage)
     ASSERT_FALSE(HasFatalFailure());
     for (const auto& command : d.walk) {
         run(command);
-        ASSERT_EQ(player.over, 0u) << command;
+        ASSERT_EQ(player.over, Over::Playing) << command;
     }
     const uint32_t where = player.loc;
     EXPECT_EQ(run(d.fatal), d.message);
-    EXPECT_EQ(player.over, 1u);
+    EXPECT_EQ(player.over, Over::Died);
     EXPECT_EQ(player.loc, where);
 }
 

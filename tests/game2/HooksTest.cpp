@@ -44,7 +44,7 @@ std::string world_state()
     for (const auto& a : area)
         s += a.unlocked ? "U" : "L";
     return s + " " + std::to_string(player.loc) + " " + std::to_string(player.load) + " " +
-           std::to_string(player.over);
+           std::to_string(static_cast<uint32_t>(player.over));
 }
 
 struct Case {
@@ -132,7 +132,7 @@ TEST(Game2Hooks, GuardedAndContainerOnlyItemsRefuseToBeTaken)
         player.loc = room_named(where);
         EXPECT_EQ(run(c.command), c.reply);
         EXPECT_EQ(player.load, 0u);
-        EXPECT_EQ(player.over, 0u);
+        EXPECT_EQ(player.over, Over::Playing);
     }
 }
 
@@ -168,7 +168,7 @@ TEST(Game2Hooks, AFlameInTheGasKillsBeforeTheDynamiteCan)
     fetch_named("matches dynamite");
     EXPECT_EQ(run("use dynamite matches"),
               "The fumes are highly flammable and the burning gas instantly turns you to ash.");
-    EXPECT_EQ(player.over, 1u);
+    EXPECT_EQ(player.over, Over::Died);
 }
 
 TEST(Game2Hooks, ScoreAtTheStartCountsTheRelicsNotYetInTheWorld)
@@ -176,5 +176,5 @@ TEST(Game2Hooks, ScoreAtTheStartCountsTheRelicsNotYetInTheWorld)
     new_world();
     ASSERT_EQ(item_by_word("boots")->loc, Room_End);
     EXPECT_EQ(run("score"), "Drop 5 more relics at the start.");
-    EXPECT_EQ(player.over, 0u);
+    EXPECT_EQ(player.over, Over::Playing);
 }

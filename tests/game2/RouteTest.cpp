@@ -28,7 +28,7 @@ void run_probes(const std::vector<Probe>& probes)
         SCOPED_TRACE(std::string("after ") + (*p.after ? p.after : "the start") + ", from " + p.steps[0].command);
         play_route(p.after);
         play(p.steps);
-        EXPECT_EQ(player.over, 0u);
+        EXPECT_EQ(player.over, Over::Playing);
     }
 }
 
@@ -37,7 +37,7 @@ void run_probes(const std::vector<Probe>& probes)
 TEST(Game2Route, TheWholeGameIsWonWithAllFiveRelicsInTheCrawl)
 {
     play_route("home");
-    EXPECT_EQ(player.over, 2u);
+    EXPECT_EQ(player.over, Over::Won);
     EXPECT_EQ(here().Desc[1], "Crawl");
     for (const char* relic : {"amber", "bag", "boots", "eye", "staff"})
         EXPECT_EQ(the(relic).loc, room_named("Crawl")) << relic;
@@ -78,11 +78,11 @@ TEST(Game2Route, EachWayToDieEndsTheGameWithItsMessage)
         play_route(d.after);
         for (const auto& command : d.lead) {
             run(command);
-            ASSERT_EQ(player.over, 0u) << command;
+            ASSERT_EQ(player.over, Over::Playing) << command;
         }
         const uint32_t where = player.loc;
         EXPECT_EQ(run(d.fatal), d.message);
-        EXPECT_EQ(player.over, 1u);
+        EXPECT_EQ(player.over, Over::Died);
         EXPECT_EQ(player.loc, where);
     }
 }

@@ -122,7 +122,6 @@ protected:
         std::istringstream in(input);
         std::ostringstream out;
         EXPECT_EQ(play_reader(in, out), 0);
-        help_screen = show_help;
         std::vector<std::string> texts(1);
         std::istringstream written(out.str());
         for (std::string line; std::getline(written, line);) {
@@ -143,7 +142,7 @@ TEST_F(Narration, TellsEachCommandAsTheScreenReaderModeDoes)
     attach(narrating);
     const std::vector<size_t> done = script(narrating);
     EXPECT_EQ(::play(narrating), 0);
-    EXPECT_EQ(player.over, 1u) << "the table ends in a death";
+    EXPECT_EQ(player.over, Over::Died) << "the table ends in a death";
 
     // The narrations after each line, joined as the reader writes them.
     std::vector<std::string> told(done.size());

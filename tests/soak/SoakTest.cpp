@@ -129,24 +129,24 @@ public:
         build_keypad();
         build_world();
         fresh_ = play_state();
-        std::remove(player.Title[2].c_str());
+        std::remove(player.Title.save_file.c_str());
     }
 
     // Gives the command and checks what followed; answers false at the first fault.
     bool give(const std::string& command)
     {
         commands_.push_back(command);
-        const std::string reply = run(command);
-        player.line = reply; // the screen shows it
+        const Outcome outcome = ::command(command); // its reply stays for the screen
+        const std::string& reply = outcome.reply;
         transcript_ += reply + "\n";
-        std::string fault = first_fault(console_);
+        std::string fault = first_fault(console_, outcome.next);
         if (fault.empty())
             fault = command_fault(command, reply);
         if (!fault.empty()) {
             ADD_FAILURE() << fault << "\nreply: " << reply << "\nlast commands:" << recent(commands_);
             return false;
         }
-        if (player.over != 0)
+        if (player.over != Over::Playing)
             return restart();
         return true;
     }
@@ -175,7 +175,7 @@ private:
             saved_ = play_state();
         } else if (command == "resume") {
             if (saved_.empty())
-                return reply != save_file::missing_reply(player.Title[2], save_folder)
+                return reply != save_file::missing_reply(player.Title.save_file, save_folder)
                            ? "resume without a save answered \"" + reply + "\""
                            : "";
             if (reply != "Your game has been resumed.")
@@ -251,7 +251,7 @@ TEST(SoakSeed, PlaysTheSameGameEveryTime)
 struct Played {
     std::vector<std::string> commands;
     std::string state;
-    uint32_t over = 0;
+    Over over = Over::Playing;
 };
 
 Played play_straight(uint64_t seed, int limit)
@@ -261,10 +261,10 @@ Played play_straight(uint64_t seed, int limit)
     con::MemoryConsole console;
     attach_test_console(console);
     build_world();
-    std::remove(player.Title[2].c_str());
+    std::remove(player.Title.save_file.c_str());
     // Seed 1 types the whole winning route; other odd seeds a part of it.
     const size_t prefix = seed == 1 ? route_commands().size() : seed % 2 ? dice.below(route_commands().size()) : 0;
-    for (int n = 0; n < limit && player.over == 0; ++n) {
+    for (int n = 0; n < limit && player.over == Over::Playing; ++n) {
         const std::string command = static_cast<size_t>(n) < prefix ? route_commands()[n] : choose(dice);
         p.commands.push_back(command);
         run(command);
@@ -287,7 +287,7 @@ TEST_P(TypedGame, EndsWhereTheEngineEndsAndTakesNoKeyAfterTheEnding)
     attach_test_console(console);
     build_keypad();
     build_world();
-    std::remove(player.Title[2].c_str());
+    std::remove(player.Title.save_file.c_str());
     Dice dice(GetParam() + 1000);
     for (const std::string& command : straight.commands) {
         const auto& moves = act[Go].Word;
@@ -300,14 +300,14 @@ TEST_P(TypedGame, EndsWhereTheEngineEndsAndTakesNoKeyAfterTheEnding)
             console.key(' '); // closes the help screen
     }
     const size_t after_ending = 3;
-    if (straight.over != 0)
+    if (straight.over != Over::Playing)
         console.key('x').command("n");
     EXPECT_EQ(play(console), 0);
     RecordProperty("over", static_cast<int>(player.over));
 
     EXPECT_EQ(play_state(), straight.state);
     EXPECT_EQ(player.over, straight.over);
-    EXPECT_EQ(console.waiting(), straight.over != 0 ? after_ending - 1 : 0u)
+    EXPECT_EQ(console.waiting(), straight.over != Over::Playing ? after_ending - 1 : 0u)
         << "keys taken after the ending";
 }
 

@@ -15,10 +15,6 @@
 
 namespace {
 
-con::MemoryConsole* attached = nullptr;
-// What the help hook found; it cannot answer, so screen_fault() reports it.
-std::string help_fault;
-
 // Only the screens' own attributes may appear; anything else means a write
 // went somewhere it should not.
 constexpr uint8_t screen_attributes[] = {1, 2, 3, Blue, Gold, Red, 32, 35};
@@ -133,8 +129,8 @@ std::string broken_rule()
                 return "room " + n(r) + " exit " + n(d) + " leads to " + n(room[r].exit[d]);
     if (player.loc >= Room_End)
         return "the player is at " + n(player.loc) + ", which is no room";
-    if (player.over > 2)
-        return "over is " + n(player.over);
+    if (static_cast<uint32_t>(player.over) > static_cast<uint32_t>(Over::Won))
+        return "over is " + n(static_cast<uint32_t>(player.over));
     if (player.verb.first >= Act_End || player.verb.second >= act[player.verb.first].Word.size())
         return "verb is (" + n(player.verb.first) + ", " + n(player.verb.second) + ")";
     for (const Item* i : player.noun)
@@ -145,25 +141,24 @@ std::string broken_rule()
 
 void attach_test_console(con::MemoryConsole& console)
 {
-    attached = &console;
     attach(console);
-    help_screen = [] {
-        // The key that closes the help screen; a scripted one already waiting
-        // serves instead, as the next key would for a player.
-        if (attached->waiting() == 0)
-            attached->key(' ');
-        const size_t before = attached->frames.size();
-        show_help();
-        if (attached->frames.size() != before + 1)
-            help_fault = "the help screen presented " + std::to_string(attached->frames.size() - before) + " frames";
-        else if (!(help_fault = cells_fault(attached->frames.back())).empty())
-            help_fault = "help screen: " + help_fault;
-        else if (attached->frames.back().row_text(19) != " Press any key...")
-            help_fault = "help screen without its key prompt";
-    };
 }
 
 namespace {
+
+// The help and the ending screen: one frame, ending in the key prompt.
+std::string full_screen_fault(con::MemoryConsole& console, void (*show)(), const std::string& name)
+{
+    const size_t before = console.frames.size();
+    show();
+    if (console.frames.size() != before + 1)
+        return "the " + name + " presented " + std::to_string(console.frames.size() - before) + " frames";
+    if (std::string fault = cells_fault(console.frames.back()); !fault.empty())
+        return name + ": " + fault;
+    if (console.frames.back().row_text(19) != " Press any key...")
+        return name + " without its key prompt";
+    return "";
+}
 
 std::string playing_screen_fault(con::MemoryConsole& console)
 {
@@ -184,27 +179,14 @@ std::string playing_screen_fault(con::MemoryConsole& console)
     return fault.empty() ? "" : "main screen: " + fault;
 }
 
-std::string ending_fault(con::MemoryConsole& console)
-{
-    const size_t before = console.frames.size();
-    show_ending();
-    if (console.frames.size() != before + 1)
-        return "the ending presented " + std::to_string(console.frames.size() - before) + " frames";
-    if (std::string fault = cells_fault(console.frames.back()); !fault.empty())
-        return "ending screen: " + fault;
-    if (console.frames.back().row_text(19) != " Press any key...")
-        return "ending screen without its key prompt";
-    return "";
-}
-
 } // namespace
 
-std::string screen_fault(con::MemoryConsole& console)
+std::string screen_fault(con::MemoryConsole& console, Next next)
 {
-    std::string fault = help_fault;
-    help_fault.clear();
+    std::string fault = next == Next::Help ? full_screen_fault(console, show_help, "help screen") : "";
     if (fault.empty())
-        fault = player.over == 0 ? playing_screen_fault(console) : ending_fault(console);
+        fault = player.over == Over::Playing ? playing_screen_fault(console)
+                                             : full_screen_fault(console, show_ending, "ending screen");
     console.frames.clear();
     console.echoes.clear();
     return fault;
@@ -249,13 +231,13 @@ std::string play_state()
     mark(' ');
     number(player.load);
     mark(' ');
-    number(player.over);
+    number(static_cast<uint32_t>(player.over));
     out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 
-std::string first_fault(con::MemoryConsole& console)
+std::string first_fault(con::MemoryConsole& console, Next next)
 {
     std::string fault = broken_rule();
-    return fault.empty() ? screen_fault(console) : fault;
+    return fault.empty() ? screen_fault(console, next) : fault;
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Engine.h"
 #include "MemoryConsole.h"
 
 // The world tables: load equals the number of carried items and is at most
@@ -16,21 +17,22 @@
 // pointing into the tables.
 std::string broken_rule();
 
-// Makes the console the one every screen is drawn on, and lets "help" show
-// its screen there and return at once, as if the player had pressed a key.
+// Makes the console the one every screen is drawn on.
 void attach_test_console(con::MemoryConsole& console);
 
-// Composes what the player would see now on the attached console (the main
-// screen through redraw() while playing, the ending screen once over is set)
+// Composes what the player would see now on the attached console after a
+// command whose outcome asked for next (the help screen first when it asked
+// for help, then the main screen through redraw() while playing, the ending
+// screen once over is set)
 // and checks that it stayed inside the buffer: every cell a printable
 // character in one of the screens' attributes, the menu bar, the prompt and
 // the rule in their places, and player.line emptied by the redraw. Clears the
 // console's recorded frames afterwards so that long runs stay small.
-std::string screen_fault(con::MemoryConsole& console);
+std::string screen_fault(con::MemoryConsole& console, Next next = Next::Main_Screen);
 
 // The first of broken_rule() and screen_fault(), or an empty text when both
 // hold: the check made after every command.
-std::string first_fault(con::MemoryConsole& console);
+std::string first_fault(con::MemoryConsole& console, Next next = Next::Main_Screen);
 
 // Every field that play can change, except the command of the moment (line,
 // verb, noun), as one text: equal texts mean equal games.

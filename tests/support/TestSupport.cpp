@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "Engine.h"
 #include "World.h"
 
 void new_world()
@@ -16,9 +17,7 @@ void new_world()
 
 std::string run(const std::string& command)
 {
-    player.line = command;
-    player.parse();
-    std::string reply = player.line;
+    std::string reply = ::command(command).reply;
     player.line.clear();
     return reply;
 }
@@ -55,7 +54,7 @@ void play(const std::vector<Step>& steps)
 {
     for (size_t n = 0; n < steps.size(); ++n) {
         const auto& s = steps[n];
-        ASSERT_EQ(player.over, 0u) << "game ended before step " << n << " (" << s.command << ")";
+        ASSERT_EQ(player.over, Over::Playing) << "game ended before step " << n << " (" << s.command << ")";
         std::string reply = run(s.command);
         ASSERT_EQ(reply, s.reply) << "step " << n << ": " << s.command;
     }
@@ -92,7 +91,7 @@ void play_route_steps(size_t steps)
     const auto& commands = route_commands();
     for (size_t n = 0; n < steps && n < commands.size(); ++n)
         run(commands[n]);
-    ASSERT_EQ(player.over, 0u) << "after " << steps << " steps of the route";
+    ASSERT_EQ(player.over, Over::Playing) << "after " << steps << " steps of the route";
 }
 
 size_t steps_through(const std::string& command)

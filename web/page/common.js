@@ -9,6 +9,15 @@ const over = document.getElementById('over');
 const again = document.getElementById('again');
 const announcer = document.getElementById('announce');
 
+// The numbers the page shares with the game's module: the types of the
+// events it queues (Source/Console/Web/WebConsole.cpp reads them), and the
+// attributes of the cells it picks out (con::Attr in Source/Console/Console.h).
+const Event_Key = 0;
+const Event_Click = 1;
+const Attr_Grey = 2;
+const Attr_Light = 3;
+const Attr_Lit_Exit = 35; // light grey on the grey bar
+
 // Once the game has ended or stopped, it takes no more keys.
 let finished = false;
 

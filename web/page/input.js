@@ -33,11 +33,11 @@ function push(event) {
 }
 
 function key(ch) {
-    push({ type: 0, value: ch, row: 0, buttons: 0 });
+    push({ type: Event_Key, value: ch, row: 0, buttons: 0 });
 }
 
 function click(x) {
-    push({ type: 1, value: x, row: 0, buttons: 1 });
+    push({ type: Event_Click, value: x, row: 0, buttons: 1 });
 }
 
 // A character as a desktop keyboard sends it: printable ASCII as itself, a

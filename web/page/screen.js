@@ -12,7 +12,6 @@ const Bar = ' New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop |
 const Exit_Labels = ['N', 'S', 'E', 'W', 'NE', 'NW', 'SE', 'SW', 'U', 'D'];
 const Exit_Names = ['north', 'south', 'east', 'west', 'north-east', 'north-west', 'south-east', 'south-west',
                     'up', 'down'];
-const Lit = 35; // a lit exit's label: light grey (3) on the grey bar (2)
 
 const play = document.getElementById('play');
 const screen = document.getElementById('screen');
@@ -76,7 +75,7 @@ function drawRow(cells, y, cursor) {
             span.textContent = run;
             if (label) {
                 span.setAttribute('role', 'button');
-                span.setAttribute('aria-label', labelName(label, attr === Lit));
+                span.setAttribute('aria-label', labelName(label, attr === Attr_Lit_Exit));
                 span.dataset.column = String(label.from);
             } else if (y === 0) {
                 span.setAttribute('aria-hidden', 'true');
@@ -224,7 +223,7 @@ const barLabels = labels.map(label => {
 
 function drawBar() {
     labels.forEach((label, i) => {
-        const lit = attrOf(current.cells[label.from]) === Lit;
+        const lit = attrOf(current.cells[label.from]) === Attr_Lit_Exit;
         barLabels[i].classList.toggle('lit', lit);
         barLabels[i].setAttribute('aria-label', labelName(label, lit));
     });
@@ -236,7 +235,7 @@ function drawBar() {
 function drawStatus() {
     const lines = [];
     const counts = textOf(pieces(Prompt_Row + 2, 0, 50)).trim().split(/\s{2,}/).join(' · ');
-    lines.push([{ attr: 3, text: counts }]);
+    lines.push([{ attr: Attr_Light, text: counts }]);
     const carried = [];
     for (const [from, to] of [[1, 25], [25, 50]])
         for (let y = 18; y <= 20; ++y) {
@@ -266,7 +265,7 @@ function drawStatus() {
         status.append(list);
     }
     if (areas.length)
-        status.append(element('p', [{ attr: 2, text: 'Fast travel: ' + areas.join(', ') }], 'areas'));
+        status.append(element('p', [{ attr: Attr_Grey, text: 'Fast travel: ' + areas.join(', ') }], 'areas'));
 }
 
 function drawColumn() {

@@ -11,9 +11,9 @@ EM_JS(void, page_setup, (const char* title, const uint8_t* palette, int colours)
     Module.page.setup(UTF8ToString(title), HEAPU8.slice(palette, palette + 3 * colours));
 });
 
-// `whole`: 0 for an echo, 1 for a whole screen, 2 for one that waits for any key.
-EM_JS(void, page_present, (const uint16_t* cells, int count, int x, int y, int whole), {
-    Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + count), x, y, whole !== 0, whole === 2);
+// `whole`: a whole screen, not an echo; `waits`: one that waits for any key.
+EM_JS(void, page_present, (const uint16_t* cells, int count, int x, int y, int whole, int waits), {
+    Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + count), x, y, whole !== 0, waits !== 0);
 });
 
 // Fills the four ints at `out` (type, character or column, row, buttons) with
@@ -46,6 +46,13 @@ EM_JS(void, page_ended, (), {
 
 namespace con {
 
+namespace {
+
+// The types of the events the page queues, as web/page/common.js numbers them.
+enum class Page_Event { Key = 0, Click = 1 };
+
+} // namespace
+
 WebConsole::WebConsole() : cells_{} {}
 
 void WebConsole::setup(const std::string& title)
@@ -66,8 +73,8 @@ void WebConsole::present(Frame frame)
             const Cell& cell = screen.at(x, y);
             cells_[y * Width + x] = static_cast<uint16_t>(static_cast<uint8_t>(cell.ch) | cell.attr << 8);
         }
-    const int whole = frame == Frame::Echo ? 0 : frame == Frame::Complete ? 1 : 2;
-    page_present(cells_, Width * Height, screen.cursor_x(), screen.cursor_y(), whole);
+    page_present(cells_, Width * Height, screen.cursor_x(), screen.cursor_y(), frame != Frame::Echo,
+                 frame == Frame::Notice);
 }
 
 Event WebConsole::read_event()
@@ -76,7 +83,7 @@ Event WebConsole::read_event()
     while (!page_take_event(taken))
         page_wait_event();
     Event event;
-    if (taken[0] == 0) {
+    if (static_cast<Page_Event>(taken[0]) == Page_Event::Key) {
         event.type = Event::Type::Key;
         event.ch = static_cast<uint8_t>(taken[1]);
     } else {

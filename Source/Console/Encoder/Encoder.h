@@ -69,18 +69,22 @@ private:
     };
     struct Row_Plan;
 
+    // The frames (Encoder.cpp).
     std::string full(const Buffer& screen);
     std::string changes(const Buffer& screen);
-    void encode_row(const Buffer& screen, int y, Cursor next, std::string& out);
-    std::string motion(Cursor from, int x, int y) const;
-    int motion_length(Cursor from, int x, int y) const;
-    int attribute(const Cell& cell) const; // with colours drawn alike made one
     uint16_t look(const Cell& cell) const;
     int clearing_pen(const Buffer& screen) const;
+    // The row planner (RowPlan.cpp).
+    void encode_row(const Buffer& screen, int y, Cursor next, std::string& out);
+    bool may_erase(int background) const;
+    // The cursor motions (Motion.cpp).
+    std::string motion(Cursor from, int x, int y) const;
+    int motion_length(Cursor from, int x, int y) const;
+    // The colours (Colours.cpp).
+    int attribute(const Cell& cell) const; // with colours drawn alike made one
     int pen_change(int from, int to, std::string* out) const;
     int sgr_cost(int from, int to) const { return pen_change(from, to, nullptr); }
     void set_pen(std::string& out, int attr);
-    bool may_erase(int background) const;
 
     Colours colours_;
     bool erase_paints_;

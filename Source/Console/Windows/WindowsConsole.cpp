@@ -93,7 +93,9 @@ void WindowsConsole::setup(const std::string& title)
     CONSOLE_SCREEN_BUFFER_INFOEX info{};
     info.cbSize = sizeof info;
     if (GetConsoleScreenBufferInfoEx(out_, &info)) {
-        for (int i : {0, 1, 2, 3, 13, 14, 15})
+        // The colours the screens use: black, and those of the attributes
+        // (each the foreground colour of its index).
+        for (int i : {0, +Attr::Brown, +Attr::Grey, +Attr::Light, +Attr::Blue, +Attr::Gold, +Attr::Red})
             info.ColorTable[i] = RGB(palette[i].r, palette[i].g, palette[i].b);
         // The setter reads the window's far edges as exclusive; without this
         // the window would lose a row and a column.
@@ -108,7 +110,7 @@ void WindowsConsole::setup(const std::string& title)
     // A buffer that was smaller than 80 x 21 refused the window; it fits now.
     SetConsoleWindowInfo(out_, TRUE, &window);
     SetConsoleTitleA(title.c_str());
-    SetConsoleTextAttribute(out_, 3);
+    SetConsoleTextAttribute(out_, Attr::Light);
     if (HWND frame = GetConsoleWindow()) {
         LONG style = GetWindowLongW(frame, GWL_STYLE);
         SetWindowLongW(frame, GWL_STYLE, style & ~(WS_THICKFRAME | WS_MAXIMIZEBOX));

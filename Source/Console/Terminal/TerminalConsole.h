@@ -17,11 +17,6 @@
 
 namespace con {
 
-// Gives the terminal back if the terminal back end has it, then ends the
-// program by the signal as its default action would (SIGQUIT without a core
-// file). Async-signal-safe: also a handler of its own.
-[[noreturn]] void end_by_signal(int sig);
-
 // The bytes that take the terminal: alternate screen, title pushed and set, a
 // size asked of a smaller window (columns 0: none), mouse reports, the cursor
 // shown, each where the terminal has it.

@@ -1,7 +1,6 @@
 // Choosing the back end on POSIX systems: the terminal when both standard
 // input and output are terminals that can draw (by their terminfo entry, or
 // xterm-like without one), the plain console otherwise.
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -25,18 +24,6 @@ std::unique_ptr<Console> open_console(bool plain)
             return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, abilities);
     }
     return std::make_unique<PlainConsole>(std::cin, std::cout);
-}
-
-void quit_key_without_core()
-{
-    struct sigaction quit{};
-    sigaction(SIGQUIT, nullptr, &quit);
-    if (quit.sa_handler != SIG_DFL) // ignored, or someone else's
-        return;
-    quit.sa_handler = end_by_signal;
-    sigemptyset(&quit.sa_mask);
-    quit.sa_flags = 0;
-    sigaction(SIGQUIT, &quit, nullptr);
 }
 
 } // namespace con

@@ -1,25 +1,18 @@
-// The terminal back end. Signal handlers only set a flag and wake the reader
-// through a pipe; the reader restores or redraws between frames, so a frame is
-// never cut in the middle of an escape sequence. Every signal that would end
-// the program is caught while the terminal is ours: the terminal is given back
-// (a prepared restoring string and the saved modes, both async-signal-safe)
-// and the program then dies of that signal as it would have. Crashes, and a
-// quit while a write is stuck on a terminal that reads nothing, do this from
-// the handler itself.
+// The terminal back end: taking the terminal and giving it back, frames sent
+// whole, keys read through the decoder with a short wait after a lone ESC, and
+// what the signals flagged (Signals.cpp) acted on between frames, so that a
+// frame is never cut in the middle of an escape sequence.
 #include "TerminalConsole.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
+
+#include "Signals.h"
 
 namespace con {
 
@@ -38,6 +31,15 @@ const char* const Mouse_Off = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 std::string size_request(int columns, int rows)
 {
     return "\x1b[8;" + std::to_string(rows) + ';' + std::to_string(columns) + 't';
+}
+
+std::string clean_title(const std::string& title)
+{
+    std::string clean;
+    for (char ch : title)
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F)
+            clean += ch;
+    return clean;
 }
 
 } // namespace
@@ -79,190 +81,6 @@ std::string give_back_sequence(const Abilities& abilities, int columns, int rows
     return bytes;
 }
 
-namespace {
-
-// Giving the terminal back from a handler may not wait on a terminal that reads
-// nothing: a few short chances to take the bytes, then the modes regardless.
-constexpr int Give_Back_Tries = 4;
-constexpr int Give_Back_Wait_Ms = 50;
-
-volatile sig_atomic_t quit_signal = 0; // the first signal asking the program to end
-volatile sig_atomic_t stop_flag = 0;
-volatile sig_atomic_t continue_flag = 0;
-volatile sig_atomic_t resize_flag = 0;
-volatile sig_atomic_t writing = 0; // inside a write to the terminal, which may block
-int wake_pipe[2] = {-1, -1};
-
-// For the handlers: set only while the terminal is raw, prepared beforehand.
-volatile sig_atomic_t terminal_raw = 0;
-int give_back_in = -1, give_back_out = -1;
-termios give_back_modes{};
-char give_back_bytes[128];
-size_t give_back_length = 0;
-
-TerminalConsole* open_terminal = nullptr;
-
-// Signals the game acts on between frames.
-const int flag_signals[] = {SIGTSTP, SIGCONT, SIGWINCH};
-// Signals whose default ends the program, sent from outside (or typed).
-const int quit_signals[] = {
-    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU,
-#ifdef __linux__
-    SIGPOLL, SIGPWR, SIGSTKFLT,
-#endif
-};
-// Signals of a fault in the program itself, which cannot wait for the loop.
-const int crash_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGSYS, SIGXFSZ};
-
-#ifdef NSIG
-constexpr int Signal_Count = NSIG;
-#else
-constexpr int Signal_Count = 65;
-#endif
-struct sigaction previous[Signal_Count];
-bool caught[Signal_Count];
-
-void give_back()
-{
-    int flags = fcntl(give_back_out, F_GETFL);
-    bool nonblocking = flags >= 0 && fcntl(give_back_out, F_SETFL, flags | O_NONBLOCK) == 0;
-    const char* p = give_back_bytes;
-    size_t left = give_back_length;
-    for (int tries = 0; left > 0 && tries < Give_Back_Tries;) {
-        ssize_t n = write(give_back_out, p, left);
-        if (n > 0) {
-            p += n;
-            left -= static_cast<size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            pollfd fd{give_back_out, POLLOUT, 0};
-            poll(&fd, 1, Give_Back_Wait_Ms);
-            ++tries;
-        } else {
-            break; // the terminal has gone
-        }
-    }
-    if (nonblocking)
-        fcntl(give_back_out, F_SETFL, flags); // the shell shares this file description
-    tcsetattr(give_back_in, TCSANOW, &give_back_modes);
-}
-
-void on_flag_signal(int sig)
-{
-    int saved_errno = errno;
-    switch (sig) {
-    case SIGTSTP: stop_flag = 1; break;
-    case SIGCONT: continue_flag = 1; break;
-    case SIGWINCH: resize_flag = 1; break;
-    default:
-        if (!quit_signal)
-            quit_signal = sig;
-        // A write the terminal does not take would keep the loop from ever
-        // seeing the flag.
-        if (writing)
-            end_by_signal(quit_signal);
-        break;
-    }
-    if (wake_pipe[1] >= 0) {
-        char byte = 0;
-        [[maybe_unused]] auto written = write(wake_pipe[1], &byte, 1);
-    }
-    errno = saved_errno;
-}
-
-void on_crash_signal(int sig)
-{
-    end_by_signal(sig);
-}
-
-// A signal ignored when the game starts (nohup, a background job) stays ignored.
-void catch_signal(int sig, void (*handler)(int))
-{
-    struct sigaction now{};
-    if (sig <= 0 || sig >= Signal_Count || sigaction(sig, nullptr, &now) != 0)
-        return;
-    if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN)
-        return;
-    struct sigaction action{};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = handler; // no SA_RESTART: a blocked poll or write returns
-    caught[sig] = sigaction(sig, &action, &previous[sig]) == 0;
-}
-
-void install_handlers()
-{
-    if (wake_pipe[0] < 0 && pipe(wake_pipe) == 0)
-        for (int fd : wake_pipe) {
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-            fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-    for (int sig : flag_signals)
-        catch_signal(sig, on_flag_signal);
-    for (int sig : quit_signals)
-        catch_signal(sig, on_flag_signal);
-#ifdef SIGRTMIN
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
-        catch_signal(sig, on_flag_signal);
-#endif
-    for (int sig : crash_signals)
-        catch_signal(sig, on_crash_signal);
-}
-
-void remove_handlers()
-{
-    for (int sig = 1; sig < Signal_Count; ++sig)
-        if (caught[sig]) {
-            sigaction(sig, &previous[sig], nullptr);
-            caught[sig] = false;
-        }
-}
-
-void restore_at_exit()
-{
-    if (open_terminal)
-        open_terminal->restore();
-}
-
-std::string clean_title(const std::string& title)
-{
-    std::string clean;
-    for (char ch : title)
-        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F)
-            clean += ch;
-    return clean;
-}
-
-} // namespace
-
-void end_by_signal(int sig)
-{
-    // A second signal may not cut the giving back short.
-    sigset_t all;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, nullptr);
-    if (terminal_raw) {
-        terminal_raw = 0;
-        give_back();
-    }
-    // Ctrl-\ is a key the player can type: no core file in the player's folder.
-    if (sig == SIGQUIT) {
-        rlimit core{};
-        if (getrlimit(RLIMIT_CORE, &core) == 0) {
-            core.rlim_cur = 0;
-            setrlimit(RLIMIT_CORE, &core);
-        }
-    }
-    struct sigaction fallback{};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(sig, &fallback, nullptr);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(sig);
-    _exit(128 + sig);
-}
-
 TerminalConsole::TerminalConsole(int in, int out, const Abilities& abilities)
     : in_(in), out_(out), abilities_(abilities),
       encoder_(abilities.colours, abilities.erase_paints, abilities.moves)
@@ -297,10 +115,6 @@ void TerminalConsole::start()
     if (started_ || closed_)
         return;
     started_ = true;
-    open_terminal = this;
-    static bool registered = false;
-    if (!registered)
-        registered = std::atexit(restore_at_exit) == 0;
     tcgetattr(in_, &saved_);
     winsize size{};
     if (ioctl(out_, TIOCGWINSZ, &size) == 0) {
@@ -314,17 +128,7 @@ void TerminalConsole::start()
         asked_columns_ = std::max(found_columns_, Width);
         asked_rows_ = std::max(found_rows_, Height);
     }
-    std::string bytes = leave_bytes(true);
-    give_back_length = std::min(bytes.size(), sizeof give_back_bytes);
-    std::memcpy(give_back_bytes, bytes.data(), give_back_length);
-    give_back_in = in_;
-    give_back_out = out_;
-    give_back_modes = saved_;
-    quit_signal = 0;
-    stop_flag = 0;
-    continue_flag = 0;
-    resize_flag = 0;
-    install_handlers();
+    signals::take(*this, in_, out_, saved_, leave_bytes(true));
     enter();
     check_size(false);
 }
@@ -343,7 +147,7 @@ void TerminalConsole::enter()
     raw.c_cc[VQUIT] = _POSIX_VDISABLE;
     tcsetattr(in_, TCSADRAIN, &raw);
     raw_ = true;
-    terminal_raw = 1;
+    signals::set_raw(true);
     send(enter_bytes());
 }
 
@@ -365,7 +169,7 @@ void TerminalConsole::leave(bool for_good)
         return;
     send(leave_bytes(for_good));
     tcsetattr(in_, TCSANOW, &saved_); // not waiting for output a stuck terminal never takes
-    terminal_raw = 0;
+    signals::set_raw(false);
     raw_ = false;
 }
 
@@ -375,11 +179,9 @@ void TerminalConsole::restore()
         return;
     closed_ = true;
     leave(true);
-    remove_handlers();
-    if (open_terminal == this)
-        open_terminal = nullptr;
-    if (quit_signal) // arrived while the terminal was being given back
-        end_by_signal(quit_signal);
+    signals::release(*this);
+    if (int sig = signals::quit()) // arrived while the terminal was being given back
+        end_by_signal(sig);
 }
 
 // Ctrl-Z: the terminal is given back, the process stops, and on resuming
@@ -387,40 +189,25 @@ void TerminalConsole::restore()
 void TerminalConsole::suspend()
 {
     leave(false);
-    struct sigaction stop{}, ours{};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGTSTP, &stop, &ours);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(SIGTSTP);
-    sigaction(SIGTSTP, &ours, nullptr);
-    continue_flag = 0;
+    signals::stop_here();
     enter();
     check_size(true);
 }
 
 void TerminalConsole::handle_signals()
 {
-    if (quit_signal)
-        end_by_signal(quit_signal);
-    if (stop_flag) {
-        stop_flag = 0;
+    if (int sig = signals::quit())
+        end_by_signal(sig);
+    if (signals::take_stop())
         suspend();
-    }
-    if (continue_flag) {
+    if (signals::take_continue()) {
         // Stopped by other means (SIGSTOP): the shell may have reset the modes.
-        continue_flag = 0;
         leave(false);
         enter();
         check_size(true);
     }
-    if (resize_flag) {
-        resize_flag = 0;
+    if (signals::take_resize())
         check_size(true);
-    }
 }
 
 void TerminalConsole::check_size(bool redraw)
@@ -474,9 +261,9 @@ void TerminalConsole::present(Frame)
 // asked to end while the write waits.
 void TerminalConsole::send(const std::string& bytes)
 {
-    writing = 1;
-    if (quit_signal)
-        end_by_signal(quit_signal);
+    signals::set_writing(true);
+    if (int sig = signals::quit())
+        end_by_signal(sig);
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -489,24 +276,21 @@ void TerminalConsole::send(const std::string& bytes)
         p += n;
         left -= static_cast<size_t>(n);
     }
-    writing = 0;
+    signals::set_writing(false);
 }
 
 // Waits up to the timeout (-1: for ever) for input or a signal, then decodes
 // whatever has arrived.
 void TerminalConsole::take_input(int timeout_ms)
 {
-    pollfd fds[2] = {{in_, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
-    int count = poll(fds, wake_pipe[0] >= 0 ? 2 : 1, timeout_ms);
+    pollfd fds[2] = {{in_, POLLIN, 0}, {signals::wake_fd(), POLLIN, 0}};
+    int count = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout_ms);
     std::vector<Event> events;
     if (count == 0) {
         decoder_.flush(events); // the pause after a lone ESC
     } else if (count > 0) {
-        if (fds[1].revents) {
-            char drain[64];
-            while (read(wake_pipe[0], drain, sizeof drain) > 0) {
-            }
-        }
+        if (fds[1].revents)
+            signals::drain_wake();
         if (fds[0].revents) {
             char bytes[4096];
             ssize_t n = read(in_, bytes, sizeof bytes);
