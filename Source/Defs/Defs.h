@@ -13,14 +13,18 @@
 #include <utility>
 #include <vector>
 
-#include "GameConfig.h" // Item_End, Area_End, Start, Lighter_Item, Fast_Words
+#include "GameConfig.h" // Room_End, Item_End, Area_End, Carry_Limit, Start
 
 using std::string;
 
-constexpr uint32_t Room_End = 60;
 constexpr uint32_t Exit_End = 10;
 constexpr uint32_t Act_End = 9;
 constexpr uint32_t Carried = Room_End + 1;
+
+// What the status panel has room for: the unlocked areas' names and the
+// carried items. The world build stops a game whose counts exceed them.
+constexpr uint32_t Area_Slots = 12;
+constexpr uint32_t Inventory_Slots = 6;
 
 // Room kinds.
 enum : uint32_t { Dynamic = 0, Harsh = 1, Normal = 2 };
@@ -165,7 +169,7 @@ struct Player {
     string line;
     uint32_t load = 0;
     uint32_t loc = Room_End;
-    std::array<Item*, 6> noun{};
+    std::array<Item*, 6> noun{}; // the items one command names, in the order typed
     Over over = Over::Playing;
     Game_Title Title;
     std::pair<uint32_t, uint32_t> verb{0, 0};
@@ -187,17 +191,12 @@ struct Player {
     void game();
     void go();
     void info();
-    void pray(); // supplied by the game
+    void pray(); // the game's rule, or "Nothing happens."
     void apply();
     void combine();
 
     // Movement.
     void arrive();
-
-    // Game hooks consulted by the use handlers; supplied by the game. A hook that
-    // leaves line non-empty has handled the command.
-    void before_use_one();
-    void before_use_two();
 
     // Queries for the hooks.
     bool named(uint32_t a, uint32_t b = Item_End) const;

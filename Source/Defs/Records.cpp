@@ -61,13 +61,18 @@ Room::Room()
 
 Room::Room(std::string_view name, std::string_view description, uint32_t area_index, Exits exits,
            std::string_view arrival, uint32_t type, std::string_view refusal, uint32_t need_index)
-    : Area(&area[area_index]), Desc{string(description), string(name)}, Note{string(refusal), string(arrival)},
-      Type(type)
+    : Area(area_index < Area_End ? &area[area_index] : nullptr), Desc{string(description), string(name)},
+      Note{string(refusal), string(arrival)}, Type(type)
 {
+    ENSURE_SAYING(area_index < Area_End, "room \"" + Desc[1] + "\": its area " + std::to_string(area_index) +
+                                             " is past the last area, " + std::to_string(Area_End - 1));
     exit.fill(Room_End);
     for (const auto& i : exits) {
         ENSURE(i.first < Exit_End);
         ENSURE(exit [i.first] == Room_End);
+        ENSURE_SAYING(i.second < Room_End, "room \"" + Desc[1] + "\": its " + exit_name[i.first] +
+                                               " exit leads to room " + std::to_string(i.second) +
+                                               ", past the last room, " + std::to_string(Room_End - 1));
         exit[i.first] = i.second;
     }
     for (const auto& i : Desc)
@@ -84,6 +89,9 @@ Item::Item(std::string_view words, std::string_view states, uint32_t start)
     loc = start;
     ENSURE(Desc.first.size());
     ENSURE(Word.first.size());
+    ENSURE_SAYING(start <= Room_End, "item \"" + Desc.first.front() + "\": its start " + std::to_string(start) +
+                                         " is no room; give a room, or Room_End for an item that starts "
+                                         "outside the world");
     ++data;
 }
 

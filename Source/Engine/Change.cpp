@@ -138,7 +138,7 @@ void Item::put_in()
     Part.first[o] = true;
     if (parts_in()) {
         player.line = Part.second;
-        if (advances_when_complete(*this))
+        if (current_content().rules.advances_when_complete && current_content().rules.advances_when_complete(*this))
             advance();
     }
     if (player.line.empty())
@@ -159,7 +159,8 @@ void Item::join()
     } else {
         advance();
         partner->advance();
-        after_join(index());
+        if (current_content().rules.after_join)
+            current_content().rules.after_join(index());
         player.line = Two.Msg;
     }
 }

@@ -6,6 +6,7 @@
 #include "Engine.h"
 
 #include "Save.h"
+#include "World.h"
 
 Outcome command(const std::string& line)
 {
@@ -17,6 +18,7 @@ Outcome command(const std::string& line)
     player.line = line;
     player.parse();
     outcome.stored = storage_step();
+    check_fixed_exits();
     outcome.reply = player.line;
     outcome.over = player.over;
     if (player.over != Over::Playing)

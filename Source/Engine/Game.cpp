@@ -48,7 +48,7 @@ bool walk(Visit visit)
     for (Area& a : area)
         visit(a.unlocked, 2);
     visit(player.loc, Room_End);
-    return visit(player.load, player.noun.size() + 1) == carried;
+    return visit(player.load, Carry_Limit + 1) == carried;
 }
 
 // What each byte is to the loader: whitespace (space, tab, line feed,
@@ -234,7 +234,8 @@ bool load_text(const std::string& text)
     // the answer is no.
     const std::vector<uint32_t> running = saved_values();
     store(*values);
-    if (fixtures_in_place() && reachable_state())
+    const auto reachable = current_content().rules.reachable_state;
+    if (fixtures_in_place() && (!reachable || reachable()))
         return true;
     store(running);
     return false;

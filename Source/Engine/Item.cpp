@@ -6,11 +6,14 @@
 #include <cctype>
 
 #include "Check.h"
+#include "Hooks.h"
 
 Item& Item::SetExit(std::string_view Msg, const std::vector<uint32_t>& _Exit)
 {
     ENSURE(Msg != "");
     ENSURE(_Exit.size());
+    for (uint32_t d : _Exit)
+        ENSURE(d < Exit_End);
     Exit = {_Exit, string(Msg)};
     return *this;
 }
@@ -28,7 +31,8 @@ Item& Item::SetHid(uint32_t Num, std::string_view Msg)
 
 Item& Item::SetLight(std::string_view Msg)
 {
-    Lighter = &item[Lighter_Item];
+    const uint32_t lighter = current_content().lighter;
+    Lighter = lighter < Item_End ? &item[lighter] : nullptr;
     if (Msg != "")
         EquipMsg = Msg;
     else

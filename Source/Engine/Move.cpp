@@ -34,7 +34,7 @@ void Player::go()
             return;
         }
     }
-    if (move_refused())
+    if (current_content().rules.move_refused && current_content().rules.move_refused())
         return;
     loc = t;
     line = "Moved " + direction + ".";
@@ -60,7 +60,8 @@ void Player::fast()
 
 void Player::arrive()
 {
-    arrival_rule();
+    if (current_content().rules.arrival_rule)
+        current_content().rules.arrival_rule();
 
     Area& a = *here().Area;
     if (a.Node == loc && !a.unlocked) {

@@ -17,14 +17,14 @@ bool Item::take()
         refusal = " already taken.";
     else if (sentence())
         refusal = " can't be taken.";
-    else if (player.load == player.noun.size())
+    else if (player.load == Carry_Limit)
         refusal = ": at carry limit.";
     if (refusal) {
         player.line = name(true) + refusal;
         return false;
     }
     loc = Carried;
-    ENSURE(player.load < player.noun.size());
+    ENSURE(player.load < Carry_Limit);
     ++player.load;
     player.line = "Took " + name() + ".";
     return true;
@@ -54,7 +54,7 @@ void Player::drop_get()
     Item* p1 = noun[0];
     ENSURE(!p1);
     const bool get = verb.first == Get;
-    if (get && load == noun.size()) {
+    if (get && load == Carry_Limit) {
         line = "You can't carry any more.";
         return;
     }

@@ -1,10 +1,20 @@
-// Using one item, or two together. The game's hooks get the first word; only
-// when they stay silent do the generic rules apply.
+// Praying, using one item, or two together. The game's hooks get the first
+// word; only when they stay silent do the generic rules apply.
 #include "Defs.h"
 
 #include <utility>
 
 #include "Check.h"
+#include "Hooks.h"
+
+// The Pray act: the game's own rule, if it has one.
+void Player::pray()
+{
+    if (current_content().rules.pray)
+        current_content().rules.pray();
+    else
+        line = "Nothing happens.";
+}
 
 void Player::apply()
 {
@@ -12,7 +22,8 @@ void Player::apply()
     Item* p2 = noun[1];
     ENSURE(p1 && !p2);
     line.clear();
-    before_use_one();
+    if (current_content().rules.before_use_one)
+        current_content().rules.before_use_one();
     if (!line.empty())
         return;
 
@@ -50,7 +61,8 @@ void Player::combine()
     Item* p2 = noun[1];
     ENSURE(p1 && p2);
     line.clear();
-    before_use_two();
+    if (current_content().rules.before_use_two)
+        current_content().rules.before_use_two();
     if (!line.empty())
         return;
 

@@ -286,7 +286,7 @@ void count_pieces(std::string_view name, uint32_t part, uint32_t whole, Put put)
 template <class Put>
 void weight_pieces(Put put)
 {
-    count_pieces("Weight ", player.load, static_cast<uint32_t>(player.noun.size()), put);
+    count_pieces("Weight ", player.load, Carry_Limit, put);
 }
 
 template <class Put>
@@ -409,7 +409,7 @@ void status_panel()
     static std::string entry; // kept, so that its storage is reused
     int slot = 0;
     for (const Item& i : item) {
-        if (i.loc != Carried || slot == 6)
+        if (i.loc != Carried || slot == Inventory_Slots)
             continue;
         b.set_cursor(slot < 3 ? 1 : 25, 18 + slot % 3);
         entry.clear();

@@ -1,4 +1,4 @@
-// Skarnwick 1: the counts and the two named values the shared sources are
+// Skarnwick 1: the counts and the named value the shared sources are
 // compiled with. The names come from Names.h; only Start is made visible
 // outside the game's own files.
 #pragma once
@@ -7,7 +7,8 @@
 
 #include "Names.h"
 
+constexpr uint32_t Room_End = 60;
 constexpr uint32_t Item_End = 51;
 constexpr uint32_t Area_End = 11;
+constexpr uint32_t Carry_Limit = 6; // the most items the player carries at once
 using names::Start;                           // the area "start", where the player begins
-constexpr uint32_t Lighter_Item = names::Box; // "tinder BOX" lights every light source

@@ -7,7 +7,8 @@
 
 using namespace names;
 
-void build_items(); // Items.cpp
+void build_items();            // Items.cpp
+extern const Rules game_rules; // Rules.cpp
 
 // Each list of Names.h fills its table exactly.
 static_assert(D + 1 == Exit_End && Tower + 1 == Area_End && Outside + 1 == Room_End && Werewolf + 1 == Item_End);
@@ -228,4 +229,6 @@ const Content content = {
     build_areas,
     build_rooms,
     build_items,
+    names::Box, // lights every light source
+    game_rules,
 };

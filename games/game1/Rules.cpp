@@ -7,27 +7,29 @@
 
 using namespace names;
 
+namespace {
+
 // Praying only means something at the church door, while the sphere still lies
 // inside: it tells the player how to get past the holy barrier.
-void Player::pray()
+void pray()
 {
-    if (loc == Barrier && item[Sphere].loc == Church)
-        line = "Prove you're worthy by wearing a holy item.";
+    if (player.loc == Barrier && item[Sphere].loc == Church)
+        player.line = "Prove you're worthy by wearing a holy item.";
     else
-        line = "Nothing happens.";
+        player.line = "Nothing happens.";
 }
 
 // Reading the page by the fire is using the page with the flame; the page's
 // check in before_use_two() answers every such use.
-void Player::before_use_one()
+void before_use_two();
+
+void before_use_one()
 {
-    if (named(Page) && item[Flame].present()) {
-        noun[1] = &item[Flame];
+    if (player.named(Page) && item[Flame].present()) {
+        player.noun[1] = &item[Flame];
         before_use_two();
     }
 }
-
-namespace {
 
 // The bottle, its water, the dirt and its seed: say what is still missing
 // before the vines can grow. Empty when nothing is missing.
@@ -50,46 +52,44 @@ void die(const string& message)
     player.line = message;
 }
 
-} // namespace
-
 // The checks run in a fixed order and the first that answers ends the use; an
 // empty line lets the generic rules of the use handler go on.
-void Player::before_use_two()
+void before_use_two()
 {
-    if (named_any({Bottle, Water}) && named_any({Dirt, Seed})) {
-        line = vines_missing();
-        if (line != "")
+    if (player.named_any({Bottle, Water}) && player.named_any({Dirt, Seed})) {
+        player.line = vines_missing();
+        if (player.line != "")
             return;
     }
-    if (named(Box, Oil))
+    if (player.named(Box, Oil))
         return die("The drum ignites all at once and a large burning explosion engulfs you.");
-    if (named(Page) && named_any({Flame, Shard, Stand})) {
+    if (player.named(Page) && player.named_any({Flame, Shard, Stand})) {
         if (item[Stand].parts_in())
             item[Page].join();
         else
-            line = "A properly placed frost shard is required.";
+            player.line = "A properly placed frost shard is required.";
         return;
     }
-    if (named(Powder) && named_any({Box, Flame}))
+    if (player.named(Powder) && player.named_any({Box, Flame}))
         return die("The potent powder engulfs you in a very powerful uncontained explosion.");
-    if (named(Shadow)) {
-        if (named_any({Box, Lantern})) {
-            line = "You'll need a lot more light than that.";
+    if (player.named(Shadow)) {
+        if (player.named_any({Box, Lantern})) {
+            player.line = "You'll need a lot more light than that.";
             return;
         }
-        if (named_any({Net, Sling})) {
-            line = "The incorporeal shadow is unaffected by attacks from the " + held()->name() + ".";
+        if (player.named_any({Net, Sling})) {
+            player.line = "The incorporeal shadow is unaffected by attacks from the " + player.held()->name() + ".";
             return;
         }
     }
-    if (named(Spikes)) {
+    if (player.named(Spikes)) {
         // With the hammer at hand, spikes and rock in either order go on to the
         // spikes' own combination in the generic rules.
         if (!item[Rock].present())
-            line = "You can't use the spikes here.";
+            player.line = "You can't use the spikes here.";
         else if (!item[Hammer].present())
-            line = "You don't have a suitable tool to hit the spikes with.";
-        else if (named(Hammer))
+            player.line = "You don't have a suitable tool to hit the spikes with.";
+        else if (player.named(Hammer))
             item[Spikes].join();
     }
 }
@@ -130,11 +130,6 @@ void arrival_rule()
     }
 }
 
-bool move_refused()
-{
-    return false;
-}
-
 // The altar starts to glow and the cannon is loaded once their last part is in.
 bool advances_when_complete(const Item& container)
 {
@@ -155,3 +150,15 @@ bool reachable_state()
     return (!out(Sling) || gone(Cupboard)) && (!out(Box) || gone(Nest)) && (!out(Sickle) || gone(Altar)) &&
            (!out(Page) || (item[Safe].Desc.second == 1 && gone(Box)));
 }
+
+} // namespace
+
+extern const Rules game_rules = {
+    .pray = pray,
+    .before_use_one = before_use_one,
+    .before_use_two = before_use_two,
+    .after_join = after_join,
+    .arrival_rule = arrival_rule,
+    .advances_when_complete = advances_when_complete,
+    .reachable_state = reachable_state,
+};

@@ -21,68 +21,66 @@ string cannot_combine()
            " can't be used together.";
 }
 
-} // namespace
-
-void Player::pray()
+void pray()
 {
-    line = loc == Temple ? "You feel encouraged to continue your quest." : "Nothing happens.";
+    player.line = player.loc == Temple ? "You feel encouraged to continue your quest." : "Nothing happens.";
 }
 
-void Player::before_use_one()
+void before_use_one()
 {
-    if (named(Beaker) && noun[0]->Desc.second > 0 && !item[Ice].present()) {
-        line = "You're not at the right place to drink the potion.";
-    } else if (named(Compass) && loc == Maze) {
-        noun[0]->remove();
-        loc = Debris;
-        line = "The compass guides you through the depths.";
-        arrive();
-    } else if (named(Orc) && noun[0]->Desc.second == 0) {
-        die(noun[0]->Exit.second);
+    if (player.named(Beaker) && player.noun[0]->Desc.second > 0 && !item[Ice].present()) {
+        player.line = "You're not at the right place to drink the potion.";
+    } else if (player.named(Compass) && player.loc == Maze) {
+        player.noun[0]->remove();
+        player.loc = Debris;
+        player.line = "The compass guides you through the depths.";
+        player.arrive();
+    } else if (player.named(Orc) && player.noun[0]->Desc.second == 0) {
+        die(player.noun[0]->Exit.second);
     }
 }
 
-void Player::before_use_two()
+void before_use_two()
 {
-    if (named(Acid) && named_any({Crystal, Locker, Gates})) {
-        line = "The acid only affects organic substances.";
+    if (player.named(Acid) && player.named_any({Crystal, Locker, Gates})) {
+        player.line = "The acid only affects organic substances.";
         return;
     }
-    if (named(Bag, Beaker) && item[Beaker].Desc.second > 0) {
-        line = "The potion doesn't need anything else.";
+    if (player.named(Bag, Beaker) && item[Beaker].Desc.second > 0) {
+        player.line = "The potion doesn't need anything else.";
         return;
     }
-    if (named(Box)) {
-        if (loc == Gas) {
+    if (player.named(Box)) {
+        if (player.loc == Gas) {
             die("The fumes are highly flammable and the burning gas instantly turns you to ash.");
             return;
         }
-        if (named(Gates) && !item[Gates].parts_in()) {
-            line = "The gates aren't flammable";
+        if (player.named(Gates) && !item[Gates].parts_in()) {
+            player.line = "The gates aren't flammable";
             return;
         }
-        if (named(Stick)) {
+        if (player.named(Stick)) {
             die("The dynamite detonates while you hold it and blows you completely to pieces.");
             return;
         }
     }
-    if (named(Coal, Staff)) {
+    if (player.named(Coal, Staff)) {
         // The staff's partner is the gem the coal becomes, so the staff first takes
         // its portal state and the combination then finishes it.
         if (item[Coal].Desc.second > 0) {
             item[Staff].advance();
             item[Staff].join();
         } else {
-            line = cannot_combine();
+            player.line = cannot_combine();
         }
         return;
     }
-    if (named(Ice) && named_any({Box, Candle, Lamp})) {
-        line = "You'll need a lot more heat than that.";
-    } else if (named(Scorpion) && named_any({Bow, Knife})) {
-        line = "The " + held()->name() + " can't pierce the creature's armoured carapace.";
-    } else if (named(Troll) && named_any({Bow, Knife})) {
-        line = "The troll regenerates normal damage such as that caused by the " + held()->name() + ".";
+    if (player.named(Ice) && player.named_any({Box, Candle, Lamp})) {
+        player.line = "You'll need a lot more heat than that.";
+    } else if (player.named(Scorpion) && player.named_any({Bow, Knife})) {
+        player.line = "The " + player.held()->name() + " can't pierce the creature's armoured carapace.";
+    } else if (player.named(Troll) && player.named_any({Bow, Knife})) {
+        player.line = "The troll regenerates normal damage such as that caused by the " + player.held()->name() + ".";
     }
 }
 
@@ -155,3 +153,16 @@ bool reachable_state()
     return (!out(Coal) || gone(Crusher)) && (!out(Stick) || gone(Locker)) && (!out(Box) || gone(Orc)) &&
            (!out(Boots) || gone(Statues)) && (item[Coal].Desc.second == 0 || gone(Furnace));
 }
+
+} // namespace
+
+extern const Rules game_rules = {
+    .pray = pray,
+    .before_use_one = before_use_one,
+    .before_use_two = before_use_two,
+    .after_join = after_join,
+    .arrival_rule = arrival_rule,
+    .move_refused = move_refused,
+    .advances_when_complete = advances_when_complete,
+    .reachable_state = reachable_state,
+};

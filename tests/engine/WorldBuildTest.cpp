@@ -46,7 +46,7 @@ const char* const Build = "Source/Engine/World.cpp";
 
 const Defect defects[] = {
     {"one fast word too many", Step::Fast, nullptr, "act [Fast].Word.size() == Area_End", Build},
-    {"an area built and never stored", Step::Areas, [] { Area("spare", 0); }, "data == area.size()", Build},
+    {"an area built and never stored", Step::Areas, [] { Area("spare", 0); }, "areas built 12, GameConfig.h says Area_End = 11", Build},
     {"an area slot left default", Step::Areas, [] { area[3] = Area(); }, "i.Word.size()", Build},
     {"an area word of ten letters", Step::Areas, [] { area[0] = Area("abcdefghij", 0); },
      "Word != \"\" && Word.size() <= 9 && Word.find (' ') == string::npos", Defs},
@@ -56,7 +56,7 @@ const Defect defects[] = {
      "Word != \"\" && Word.size() <= 9 && Word.find (' ') == string::npos", Defs},
     {"an area node out of range", Step::Areas, [] { area[0] = Area("crypt", Room_End); }, "Node < Room_End", Defs},
     {"a room built and never stored", Step::Rooms,
-     [] { Room("X", "in a room.", 0, {}, "", Normal, "", Item_End); }, "data == room.size()", Build},
+     [] { Room("X", "in a room.", 0, {}, "", Normal, "", Item_End); }, "rooms built 61, GameConfig.h says Room_End = 60", Build},
     {"a room slot left default", Step::Rooms, [] { room[7] = Room(); }, "i.Desc [0].size()", Build},
     {"a direction given twice", Step::Rooms,
      [] { room[0] = Room("X", "d", 0, {{1, 2}, {1, 3}}, "", Normal, "", Item_End); },
@@ -66,7 +66,7 @@ const Defect defects[] = {
     {"an empty room name", Step::Rooms, [] { room[0] = Room("", "d", 0, {}, "", Normal, "", Item_End); },
      "i != \"\"", Defs},
     {"an item built and never stored", Step::Items, [] { Item("spare", "SPARE part", Room_End); },
-     "data == item.size()", Build},
+     "items built 52, GameConfig.h says Item_End = 51", Build},
     {"a state text of underscores only", Step::Items, [] { item[8] = Item("brick", "__", 23); },
      "Desc.first.size()", Defs},
     {"an item without words", Step::Items, [] { item[8] = Item("  ", "oblong BRICK", 23); },
@@ -144,7 +144,7 @@ TEST(WorldBuild, SetterDefaultsUseTheFirstWord)
     Item light("lamp", "brass LAMP", 23);
     light.SetLight("");
     EXPECT_EQ(light.EquipMsg, "A glowing light is cast by the lamp.");
-    EXPECT_EQ(light.Lighter, &item[Lighter_Item]);
+    EXPECT_EQ(light.Lighter, &item[content.lighter]);
 }
 
 TEST(WorldBuild, RoomNeedIndexEndGivesNoNeed)
