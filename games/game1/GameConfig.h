@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
+#include "GameInfo.h"
 #include "Names.h"
 
-constexpr uint32_t Room_End = 60;
+constexpr uint32_t Room_End = game_info::Rooms; // GAME_ROOMS in game.cmake
 constexpr uint32_t Item_End = 51;
 constexpr uint32_t Area_End = 11;
 constexpr uint32_t Carry_Limit = 6; // the most items the player carries at once
