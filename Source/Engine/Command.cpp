@@ -18,7 +18,11 @@ Outcome command(const std::string& line)
     player.line = line;
     player.parse();
     outcome.stored = storage_step();
+#ifndef NDEBUG
+    // Where the builds that play the tests find it, right after the command
+    // that changed the exit; every build finds it at the next save.
     check_fixed_exits();
+#endif
     outcome.reply = player.line;
     outcome.over = player.over;
     if (player.over != Over::Playing)

@@ -124,6 +124,9 @@ std::vector<uint32_t> saved_values()
 
 Stored save_game()
 {
+    // A save would silently lose an exit a rule opened in a room that is not
+    // Dynamic: that is the content's mistake, told before anything is written.
+    check_fixed_exits();
     const string& file = player.Title.save_file;
     string bytes = save_text();
     byte_shift(bytes, true);

@@ -1,7 +1,7 @@
 // The world build: writes the nine acts, runs the game's area, room and item
 // builds in that order, and validates each table once it is built. It runs at
 // start and again for every new game, replacing every record. Beside it, the
-// check after every command that only Dynamic rooms' exits have changed.
+// check that only Dynamic rooms' exits have changed.
 #include "World.h"
 
 #include <algorithm>

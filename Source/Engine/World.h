@@ -14,5 +14,6 @@ uint32_t built_loc(uint32_t index);
 void check_limits(uint32_t areas, uint32_t carry_limit);
 
 // Stops the program when a room that is not Dynamic has exits other than the
-// world build gave it: save files would lose them. Run after every command.
+// world build gave it: save files would lose them. Run before every save, and
+// after every command in builds with checks (those the tests play).
 void check_fixed_exits();
