@@ -159,7 +159,9 @@ struct Item {
 
 // The game's names, as its content gives them.
 struct Game_Title {
-    string full;      // "Skarnwick N: subtitle - ..." as the window and the help screen show it
+    string name;      // "Skarnwick 1", as the plain mode's messages name the game
+    string subtitle;  // "Duskmere", as the winning message names the land
+    string full;      // "{name}: {subtitle} - {version}", as the window and the help screen show it
     string tagline;   // the help screen's second line
     string save_file; // the save's file name
     bool operator==(const Game_Title&) const = default;
@@ -223,4 +225,5 @@ Room& here();
 Item* item_by_word(const string& word);
 
 // The player set-up that ends each game's item build.
-void setup_player(const string& title, const string& tagline, const string& save_file);
+void setup_player(const string& name, const string& subtitle, const string& version, const string& tagline,
+                  const string& save_file);

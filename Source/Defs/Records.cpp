@@ -95,13 +95,15 @@ Item::Item(std::string_view words, std::string_view states, uint32_t start)
     ++data;
 }
 
-void setup_player(const string& title, const string& tagline, const string& save_file)
+void setup_player(const string& name, const string& subtitle, const string& version, const string& tagline,
+                  const string& save_file)
 {
-    Player fresh;
-    fresh.line = " " + title + ". Use help for info.\n Good luck on your quest!";
-    fresh.Title = {title, tagline, save_file};
-    for (const string& i : {title, tagline, save_file})
+    for (const string& i : {name, subtitle, version, tagline, save_file})
         ENSURE(i != "");
+    Player fresh;
+    const string title = name + ": " + subtitle + " - " + version;
+    fresh.line = " " + title + ". Use help for info.\n Good luck on your quest!";
+    fresh.Title = {name, subtitle, title, tagline, save_file};
     player = fresh;
     ENSURE(Start < Area_End && area [Start].Node < Room_End);
     player.loc = area[Start].Node;

@@ -32,16 +32,9 @@ void Player::info()
     if (total == 0) {
         line = "This game doesn't have relics.";
     } else if (total == home) {
-        // The subtitle runs from just after the colon to just before the first dash,
-        // keeping the space on each side.
-        const string& title = Title.full;
-        const size_t colon = title.find(':');
-        const size_t from = colon == string::npos ? 0 : colon + 1;
-        const size_t dash = title.find('-', from);
-        const string subtitle = title.substr(from, dash == string::npos ? string::npos : dash - from);
         over = Over::Won;
-        line = " You've solved the secrets of the" + subtitle +
-               "and found the relics.\n\n Other games in the Skarnwick series are available for your enjoyment.";
+        line = " You've solved the secrets of the " + Title.subtitle +
+               " and found the relics.\n\n Other games in the Skarnwick series are available for your enjoyment.";
     } else {
         const uint32_t n = total - home;
         line = "Drop " + std::to_string(n) + " more relic" + (n > 1 ? "s" : "") + " at the start.";

@@ -30,7 +30,7 @@ std::ostream* output = nullptr;
 void check_written()
 {
     if (!*output)
-        con::output_failed(player.Title.full.substr(0, player.Title.full.find(':')), errno);
+        con::output_failed(player.Title.name, errno);
 }
 
 void write(const std::string& lines)

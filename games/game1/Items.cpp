@@ -202,5 +202,5 @@ void build_items()
         .SetExit("The werewolf pounces and eviscerates you with its ferocious claws and teeth.", {S})
         .Special = yes;
 
-    setup_player(game_info::Full_Title, game_info::Tagline, game_info::Save_File);
+    setup_player(game_info::Title, game_info::Subtitle, game_info::Version, game_info::Tagline, game_info::Save_File);
 }

@@ -205,5 +205,5 @@ void build_items()
         Spring))
         .SetExit("Flooding prevents access to that region.", {NE});
 
-    setup_player(game_info::Full_Title, game_info::Tagline, game_info::Save_File);
+    setup_player(game_info::Title, game_info::Subtitle, game_info::Version, game_info::Tagline, game_info::Save_File);
 }

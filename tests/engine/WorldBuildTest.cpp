@@ -84,7 +84,7 @@ const Defect defects[] = {
      "i.type() != Gold && i.Cull->loc < Room_End && room [i.Cull->loc].Type == Harsh", Build},
     {"a hidden item that starts in a room", Step::Items, [] { item[8].Hid.first = &item[9]; },
      "i.Hid.first->loc == Room_End", Build},
-    {"an empty title", Step::Items, [] { setup_player("Game", "", "save"); }, "i != \"\"", Defs},
+    {"an empty title", Step::Items, [] { setup_player("Game", "World", "1.0", "", "save"); }, "i != \"\"", Defs},
     {"a blocking message left empty", Step::Items, [] { item[8].SetExit("", {1}); },
      "Msg != \"\"", Engine},
     {"a blocker without directions", Step::Items, [] { item[8].SetExit("No.", {}); },
@@ -162,13 +162,13 @@ TEST(WorldBuildDeath, PlayerSetUpChecksTheStartRoom)
     EXPECT_DEATH(
         {
             area[Start].Node = Room_End;
-            setup_player("T", "t", "s");
+            setup_player("T", "W", "1", "t", "s");
         },
         report("Start < Area_End && area [Start].Node < Room_End", Defs));
     EXPECT_DEATH(
         {
             room[area[Start].Node] = Room();
-            setup_player("T", "t", "s");
+            setup_player("T", "W", "1", "t", "s");
         },
         report("here().Area", Defs));
 }
