@@ -44,7 +44,9 @@ cd "$clone"
 root=$clone
 
 echo "=== debug preset"
-cmake --preset debug > /dev/null
+# The programs and what the build makes of each game; the suites of games 1
+# and 2 are the main build's to run.
+cmake --preset debug -DSKARNWICK_TESTS=OFF > /dev/null
 cmake --build --preset debug -j "$jobs" > "$scratch/debug.log" 2>&1 || { tail -n 40 "$scratch/debug.log"; exit 1; }
 build=build/debug
 games_from "$build"
