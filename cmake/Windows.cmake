@@ -21,7 +21,9 @@ foreach(folder ${SKARNWICK_GAMES})
     set(stem ${out}/${SKARNWICK_PROGRAM})
     set(SKARNWICK_ICON ${stem}.ico)
     set(SKARNWICK_MANIFEST ${CMAKE_SOURCE_DIR}/resources/skarnwick.manifest)
-    set(SKARNWICK_TITLE "${GAME_${folder}_FULL_TITLE}")
+    # As a string of the resource script: backslashes escaped, quotes doubled.
+    string(REPLACE "\\" "\\\\" SKARNWICK_TITLE "${GAME_${folder}_FULL_TITLE}")
+    string(REPLACE "\"" "\"\"" SKARNWICK_TITLE "${SKARNWICK_TITLE}")
     skarnwick_draw_icons(${folder} ${stem} OUTPUT ${SKARNWICK_ICON} ${stem}-16.png ${stem}-32.png ${stem}-48.png)
     configure_file(${CMAKE_SOURCE_DIR}/resources/skarnwick.rc.in ${stem}.rc @ONLY)
     set_source_files_properties(${stem}.rc PROPERTIES
