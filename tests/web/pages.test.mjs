@@ -627,6 +627,24 @@ describe('The page in the window', () => {
         await context.close();
     });
 
+    test('a drag over the screen\'s text runs nothing; typing reaches the game wherever the focus was left, and a click brings it back', async () => {
+        const { context, page } = await game(1);
+        const start = await frames(page);
+        const from = await cell(page, 1, 4), to = await cell(page, 40, 5);
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(to.x, to.y, { steps: 5 });
+        await page.mouse.up();
+        assert.equal(await frames(page), start, 'nothing ran');
+        await command(page, 'score');
+        assert.equal(await reply(page), ' Drop 5 more relics at the start.');
+        await page.evaluate(() => document.activeElement.blur());
+        const text = await cell(page, 10, 6);
+        await page.mouse.click(text.x, text.y);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'command');
+        await context.close();
+    });
+
     test('the folder\'s front page links every game', async () => {
         const context = await browser.newContext();
         const page = await context.newPage();

@@ -180,16 +180,24 @@ function pressed(cell) {
     focusField();
 }
 
+// The pointer that pressed last: a tap's compatibility mouse events follow it.
+let lastPointer = '';
+let pressedAt = null; // where the mouse went down, to tell a click from a drag
 screen.addEventListener('pointerdown', event => {
+    lastPointer = event.pointerType;
+    pressedAt = { x: event.clientX, y: event.clientY };
     if (event.pointerType === 'touch' || event.button !== 0 || !plainLeft(event, 1))
         return;
     const cell = cellAt(event);
     if (!cell)
         return;
-    // Pressing on the game keeps the keys in the field; a drag along the bar selects no text.
-    if (document.activeElement === field || cell.y === 0)
+    // A drag along the bar selects no text; elsewhere the screen's text can
+    // be selected and copied, and a plain click brings the keys back to the
+    // field (below).
+    if (cell.y === 0)
         event.preventDefault();
-    pressed(cell);
+    if (cell.y === 0 || finished || current.notice)
+        pressed(cell);
 });
 screen.addEventListener('pointermove', event => {
     if (event.pointerType === 'touch' || finished || current.notice)
@@ -204,17 +212,25 @@ screen.addEventListener('pointermove', event => {
     click(cell.x);
 });
 screen.addEventListener('pointerup', () => { lastCell = ''; });
-// Taps, and clicks that assistive technology makes on the bar's labels.
+// Taps, clicks that assistive technology makes on the bar's labels, and a
+// click on the text that selected nothing.
 screen.addEventListener('click', event => {
     const label = event.target.closest && event.target.closest('[role=button]');
     if (event.pointerType === 'touch')
         pressed(cellAt(event));
     else if (event.detail === 0 && label)
         pressed({ x: Number(label.dataset.column), y: 0 });
+    else if (event.detail === 1 && !finished && !current.notice && pressedAt &&
+             Math.abs(event.clientX - pressedAt.x) + Math.abs(event.clientY - pressedAt.y) < 4)
+        focusField();
 });
-// The mouse's own compatibility events after a tap must not move the focus.
+// A press on the bar, and a tap's compatibility mouse events, leave the
+// focus in the field; a press taken as a key leaves it where the game's
+// answer put it (Play again, after an ending).
 screen.addEventListener('mousedown', event => {
-    if (document.activeElement === field)
+    const cell = cellAt(event);
+    if (finished || current.notice ||
+        (document.activeElement === field && (lastPointer === 'touch' || (cell && cell.y === 0))))
         event.preventDefault();
 });
 
