@@ -76,19 +76,19 @@ const Route& winning_route(int game)
             all.push_back(read_route(route_text[n]));
         return all;
     }();
-    if (game < 1 || game > route_count)
+    if (game < 0 || game >= route_count)
         throw std::out_of_range("no game " + std::to_string(game));
-    return routes[static_cast<size_t>(game - 1)];
+    return routes[static_cast<size_t>(game)];
 }
 
 const std::vector<std::string>& route_commands(int game)
 {
     static const std::vector<std::vector<std::string>> commands = [] {
         std::vector<std::vector<std::string>> all;
-        for (int n = 1; n <= route_count; ++n)
+        for (int n = 0; n < route_count; ++n)
             all.push_back(winning_route(n).commands());
         return all;
     }();
     winning_route(game); // the same report for a game without a route
-    return commands[static_cast<size_t>(game - 1)];
+    return commands[static_cast<size_t>(game)];
 }

@@ -35,7 +35,7 @@ struct Route {
 // end of a reply are not part of it.
 Route read_route(const std::string& text);
 
-// The route of the game with that test number (from 1, see cmake/Games.cmake),
-// and its commands alone.
+// The route of the game with that test number (from 1, see cmake/Games.cmake;
+// 0 is the engine's fixture game), and its commands alone.
 const Route& winning_route(int game);
 const std::vector<std::string>& route_commands(int game);
