@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "../engine/SaveWorld.h"
+#include "SaveWorld.h"
 #include "Save.h"
 #include "TestSupport.h"
 

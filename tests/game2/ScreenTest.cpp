@@ -2,7 +2,7 @@
 // cell through the in-memory console: the first screen, the help screen's own
 // title lines, the names that change during play, all twelve areas unlocked,
 // and both endings. The screens come from playing the winning route itself.
-#include "../front/FrontTest.h"
+#include "FrontTest.h"
 
 
 namespace {

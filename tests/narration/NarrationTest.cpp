@@ -6,7 +6,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "../front/FrontTest.h"
+#include "FrontTest.h"
 #include "Reader.h"
 
 namespace {
