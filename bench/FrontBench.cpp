@@ -48,7 +48,7 @@ public:
     bool record = false;
     std::vector<std::pair<con::Frame, con::Buffer>> frames; // when recording
 
-    void setup(const std::string&) override {}
+    void setup(const std::string&, const std::string&) override {}
     void discard_input() override {}
 
     void present(con::Frame frame) override

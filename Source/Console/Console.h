@@ -118,8 +118,10 @@ public:
     Buffer back;   // off-screen; the main screen is composed here
     Buffer screen; // what the player sees
 
-    // Fixed 80 x 21 window, palette, title. Called once after the world build.
-    virtual void setup(const std::string& title) = 0;
+    // Fixed 80 x 21 window, palette, title; the game's short name is how
+    // messages about the console itself name the game ("Skarnwick 1"). Called
+    // once after the world build.
+    virtual void setup(const std::string& title, const std::string& game) = 0;
     // Hands the visible buffer to the device.
     virtual void present(Frame frame) = 0;
     // Blocks for the next event; Type::End once input has ended.

@@ -1,9 +1,10 @@
 // The save file on the platform's file system: reading a save without ever
 // blocking on something that is not a file, and replacing it in one step by
 // a complete new file that is on disk before and after it takes the old one's
-// name. One source per platform (SaveFilePosix.cpp, SaveFileWindows.cpp, and
-// SaveFileWeb.cpp in a browser, where the page keeps the saves), chosen by
-// the build; the Game act in Game.cpp knows only these functions.
+// name. One source per platform, chosen by the build: SaveFilePosix.cpp and
+// SaveFileWindows.cpp here, and in a browser the web back end's
+// WebSaveFile.cpp (Source/Console/Web), where the page keeps the saves. The
+// Game act in Game.cpp knows only these functions.
 #pragma once
 
 #include <filesystem>

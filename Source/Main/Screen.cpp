@@ -120,7 +120,7 @@ con::Console& console()
 void setup_console()
 {
     ENSURE(player.Title.full != "");
-    current->setup(player.Title.full);
+    current->setup(player.Title.full, player.Title.name);
     // Typed characters are echoed straight onto the visible buffer in this
     // attribute; flips copy cells but leave it alone.
     current->screen.set_attribute(con::Attr::Light);

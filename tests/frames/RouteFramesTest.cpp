@@ -31,7 +31,7 @@ public:
     size_t next = 0;
     std::vector<Buffer> frames;
 
-    void setup(const std::string&) override {}
+    void setup(const std::string&, const std::string&) override {}
     void discard_input() override {}
     void present(Frame) override { frames.push_back(screen); }
     Event read_event() override

@@ -56,7 +56,7 @@ MemoryConsole& MemoryConsole::type_ahead(std::string_view text)
     return *this;
 }
 
-void MemoryConsole::setup(const std::string& name)
+void MemoryConsole::setup(const std::string& name, const std::string& /*game*/)
 {
     title = name;
     ++setups;

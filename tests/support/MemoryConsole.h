@@ -44,7 +44,7 @@ public:
     // Events still waiting to be read.
     size_t waiting() const { return queue_.size(); }
 
-    void setup(const std::string& title) override;
+    void setup(const std::string& title, const std::string& game) override;
     void present(Frame frame) override;
     Event read_event() override;
     void discard_input() override;

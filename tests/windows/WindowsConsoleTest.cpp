@@ -129,7 +129,7 @@ TEST_F(WindowsConsoleTest, SetupShapesTheWindowAndRestoreGivesTheInputModeBack)
     before.cbSize = sizeof before;
     GetConsoleScreenBufferInfoEx(out_, &before);
 
-    console_->setup(Title);
+    console_->setup(Title, "Skarnwick 1");
 
     const auto shaped = info();
     EXPECT_EQ(shaped.dwSize.X, 80);
@@ -175,7 +175,7 @@ TEST_F(WindowsConsoleTest, SetupShapesTheWindowAndRestoreGivesTheInputModeBack)
 
 TEST_F(WindowsConsoleTest, PresentCopiesEveryCellWithItsAttributeAndTheCursor)
 {
-    console_->setup(Title);
+    console_->setup(Title, "Skarnwick 1");
     con::Buffer& screen = console_->screen;
     for (int y = 0; y < con::Height; ++y)
         for (int x = 0; x < con::Width; ++x)
@@ -208,7 +208,7 @@ TEST_F(WindowsConsoleTest, PresentCopiesEveryCellWithItsAttributeAndTheCursor)
 
 TEST_F(WindowsConsoleTest, ReadEventTranslatesTheRecordsTheConsoleHolds)
 {
-    console_->setup(Title);
+    console_->setup(Title, "Skarnwick 1");
     inject({key('g', true, 2), focus(), key('g', false), mouse(15, 0, FROM_LEFT_1ST_BUTTON_PRESSED, DOUBLE_CLICK),
             mouse(3, 4, (120u << 16) | FROM_LEFT_1ST_BUTTON_PRESSED, MOUSE_WHEELED), key('\r')});
     con::Event e;
@@ -235,7 +235,7 @@ TEST_F(WindowsConsoleTest, ReadEventTranslatesTheRecordsTheConsoleHolds)
 
 TEST_F(WindowsConsoleTest, DiscardDropsOnlyWhatIsAlreadyWaiting)
 {
-    console_->setup(Title);
+    console_->setup(Title, "Skarnwick 1");
     inject({key('a'), key('e', true, 3)});
     EXPECT_EQ(console_->read_event().ch, 'a');
     EXPECT_EQ(console_->read_event().ch, 'e');
@@ -246,7 +246,7 @@ TEST_F(WindowsConsoleTest, DiscardDropsOnlyWhatIsAlreadyWaiting)
 
 TEST_F(WindowsConsoleTest, MenuClicksThroughTheFrontEnd)
 {
-    console_->setup(Title);
+    console_->setup(Title, "Skarnwick 1");
     attach(*console_);
     inject({mouse(15, 0, RIGHTMOST_BUTTON_PRESSED), mouse(15, 0, FROM_LEFT_1ST_BUTTON_PRESSED | RIGHTMOST_BUTTON_PRESSED),
             mouse(15, 0, 0), mouse(15, 1, FROM_LEFT_1ST_BUTTON_PRESSED), mouse(15, 0, FROM_LEFT_1ST_BUTTON_PRESSED),

@@ -15,9 +15,9 @@ namespace con {
 
 PlainConsole::PlainConsole(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
-void PlainConsole::setup(const std::string& title)
+void PlainConsole::setup(const std::string& /*title*/, const std::string& game)
 {
-    name_ = title.substr(0, title.find(':')); // "Skarnwick 1"
+    name_ = game;
 }
 
 void PlainConsole::present(Frame frame)

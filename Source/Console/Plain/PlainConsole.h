@@ -19,7 +19,7 @@ public:
 
     PlainConsole(std::istream& in, std::ostream& out);
 
-    void setup(const std::string& title) override;
+    void setup(const std::string& title, const std::string& game) override;
     void present(Frame frame) override;
     Event read_event() override;
     // Keys are never dropped here: a script's input is all "typed ahead".

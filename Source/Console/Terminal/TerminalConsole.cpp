@@ -102,7 +102,7 @@ TerminalConsole::~TerminalConsole()
     restore();
 }
 
-void TerminalConsole::setup(const std::string& title)
+void TerminalConsole::setup(const std::string& title, const std::string& /*game*/)
 {
     title_ = clean_title(title);
     start();

@@ -33,7 +33,7 @@ public:
     TerminalConsole(int in, int out, Colours colours, bool erase_paints = true);
     ~TerminalConsole() override;
 
-    void setup(const std::string& title) override;
+    void setup(const std::string& title, const std::string& game) override;
     void present(Frame frame) override;
     Event read_event() override;
     void discard_input() override;

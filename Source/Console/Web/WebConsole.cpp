@@ -55,7 +55,7 @@ enum class Page_Event { Key = 0, Click = 1 };
 
 WebConsole::WebConsole() : cells_{} {}
 
-void WebConsole::setup(const std::string& title)
+void WebConsole::setup(const std::string& title, const std::string& /*game*/)
 {
     uint8_t colours[3 * 16];
     for (int i = 0; i < 16; ++i) {

@@ -14,7 +14,7 @@ class WebConsole : public Console {
 public:
     WebConsole();
 
-    void setup(const std::string& title) override;
+    void setup(const std::string& title, const std::string& game) override;
     void present(Frame frame) override;
     Event read_event() override;
     void discard_input() override;

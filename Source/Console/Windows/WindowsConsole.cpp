@@ -86,7 +86,7 @@ void WindowsConsole::take_input_mode()
     SetConsoleMode(in_, mode);
 }
 
-void WindowsConsole::setup(const std::string& title)
+void WindowsConsole::setup(const std::string& title, const std::string& /*game*/)
 {
     // `back` is a cell buffer of our own, always 80 x 21 and never shown, so it
     // has no size and no cursor to set.

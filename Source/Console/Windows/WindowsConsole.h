@@ -18,7 +18,7 @@ public:
     WindowsConsole(HANDLE in, HANDLE out);
     ~WindowsConsole() override;
 
-    void setup(const std::string& title) override;
+    void setup(const std::string& title, const std::string& game) override;
     void present(Frame frame) override;
     Event read_event() override;
     void discard_input() override;

@@ -17,7 +17,7 @@ TEST(PlainConsole, WritesEachCompleteScreenAndNothingElse)
     std::istringstream in;
     std::ostringstream out;
     PlainConsole console(in, out);
-    console.setup("Skarnwick 1: Duskmere - 1.0");
+    console.setup("Skarnwick 1: Duskmere - 1.0", "Skarnwick 1");
     console.back.set_attribute(32);
     console.back.write(" New  Save   ");
     console.back.set_cursor(0, 3);
@@ -51,7 +51,7 @@ TEST(PlainConsole, UnwritableOutputEndsTheProgram)
             std::istringstream in("score\n");
             std::ostream out(nullptr); // every write fails
             PlainConsole console(in, out);
-            console.setup("Skarnwick 1: Duskmere - 1.0");
+            console.setup("Skarnwick 1: Duskmere - 1.0", "Skarnwick 1");
             console.flip();
         },
         ::testing::ExitedWithCode(PlainConsole::Output_Failed),

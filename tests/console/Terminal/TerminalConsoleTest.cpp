@@ -85,7 +85,7 @@ TEST_F(Pty, TakesTheTerminalAndGivesItBack)
 {
     {
         TerminalConsole console(slave, slave, Colours::Direct);
-        console.setup("Skarnwick 1: Duskmere - 1.0");
+        console.setup("Skarnwick 1: Duskmere - 1.0", "Skarnwick 1");
         std::string start = sent();
         // The 80 x 24 window holds the game: no size is asked for.
         EXPECT_EQ(start, "\x1b[?1049h\x1b[22;0t\x1b]0;Skarnwick 1: Duskmere - 1.0\x07"
@@ -126,7 +126,7 @@ TEST_F(Pty, TakesTheTerminalAndGivesItBack)
 TEST_F(Pty, ReadsKeysAndMouseThroughTheDecoder)
 {
     TerminalConsole console(slave, slave, Colours::Direct);
-    console.setup("t");
+    console.setup("t", "t");
     type("a\r\x1b[A\x1b[<0;22;2M"); // the game centred one row down in 24
     EXPECT_EQ(console.read_event().ch, 'a');
     EXPECT_EQ(console.read_event().ch, 13);
@@ -152,7 +152,7 @@ TEST_F(Pty, ReadsKeysAndMouseThroughTheDecoder)
 TEST_F(Pty, DiscardDropsWaitingKeysButNotHalfASequence)
 {
     TerminalConsole console(slave, slave, Colours::Direct);
-    console.setup("t");
+    console.setup("t", "t");
     type("xyz\x1b[<0;2");
     usleep(20000);
     console.discard_input();
@@ -168,7 +168,7 @@ TEST_F(Pty, DiscardDropsWaitingKeysButNotHalfASequence)
 TEST_F(Pty, QuitKeyIsAKey)
 {
     TerminalConsole console(slave, slave, Colours::Direct);
-    console.setup("t");
+    console.setup("t", "t");
     termios raw{};
     tcgetattr(slave, &raw);
     EXPECT_EQ(raw.c_cc[VQUIT], _POSIX_VDISABLE);
@@ -184,7 +184,7 @@ TEST_F(Pty, IgnoredSignalStaysIgnored)
     signal(SIGHUP, SIG_IGN);
     {
         TerminalConsole console(slave, slave, Colours::Direct);
-        console.setup("t");
+        console.setup("t", "t");
         raise(SIGHUP);
         type("k");
         EXPECT_EQ(console.read_event().ch, 'k');
@@ -200,7 +200,7 @@ TEST_F(Pty, IgnoredSignalStaysIgnored)
 TEST_F(Pty, HangUpEndsInput)
 {
     TerminalConsole console(slave, slave, Colours::Direct);
-    console.setup("t");
+    console.setup("t", "t");
     close(master);
     master = -1;
     EXPECT_EQ(console.read_event().type, Event::Type::End);
@@ -211,7 +211,7 @@ TEST_F(Pty, SmallTerminalShowsTheNoteUntilLargeEnough)
 {
     resize(60, 15);
     TerminalConsole console(slave, slave, Colours::Direct);
-    console.setup("t");
+    console.setup("t", "t");
     std::string start = sent();
     EXPECT_NE(start.find("\x1b[8;21;80t"), std::string::npos) << "the window is asked to grow";
     EXPECT_NE(start.find(encode_note(60, 15)), std::string::npos);
@@ -250,7 +250,7 @@ TEST_F(Pty, WindowGrowsOnlyWhereTooSmall)
 {
     resize(132, 15);
     TerminalConsole console(slave, slave, Colours::Direct);
-    console.setup("t");
+    console.setup("t", "t");
     std::string start = sent();
     EXPECT_NE(start.find("\x1b[8;21;132t"), std::string::npos);
     console.restore();
@@ -352,7 +352,7 @@ TEST_P(PtySignal, GivesTheTerminalBackThenDiesOfIt)
         core.rlim_cur = sig == SIGQUIT ? core.rlim_max : 0;
         setrlimit(RLIMIT_CORE, &core);
         TerminalConsole console(slave, slave, Colours::Direct);
-        console.setup("t");
+        console.setup("t", "t");
         raise(sig);
         console.read_event();
     });
@@ -397,7 +397,7 @@ TEST_P(PtyStalled, EndsWhileTheTerminalReadsNothing)
     pid_t child = fork();
     if (child == 0) {
         TerminalConsole console(slave, slave, Colours::Direct);
-        console.setup("t");
+        console.setup("t", "t");
         for (char fill = 'a';; fill = fill == 'a' ? 'b' : 'a') {
             for (int y = 0; y < Height; ++y)
                 for (int x = 0; x < Width; ++x)
