@@ -30,14 +30,18 @@ struct Key {
     uint8_t ch = 0; // Typed: the character, 0 for keys without one
 };
 
+// The command line as the player has typed it so far, or a clicked label's
+// command: the front end's own, handed to the engine's command() whole.
+extern std::string typed_line;
+
 // Waits for the next usable event. With clicks accepted, a left click (or a
 // drag with the left button held) on a menu label answers Click and leaves the
-// label's command in player.line.
+// label's command in typed_line.
 Key read_key(bool clicks);
-// Whether column x of the top row lies on a label; if so player.line is its command.
+// Whether column x of the top row lies on a label; if so typed_line is its command.
 bool menu_hit(int x);
 
-// Applies one typed key to the command line in player.line: letters in lower
+// Applies one typed key to typed_line: letters in lower
 // case and single spaces up to 75 characters, Backspace, Enter, and a digit,
 // which replaces the line with its direction. Answers true when the key hands
 // the line to the engine (Enter on a non-empty line, or a digit). Each change

@@ -1,5 +1,5 @@
 // The program's one loop and its input: typed letters build the command line in
-// player.line, Enter hands it to the engine, and a menu click or a digit hands
+// typed_line, Enter hands it to the engine, and a menu click or a digit hands
 // over a ready-made command at once; the screen the outcome asks for follows
 // each command, and the loop ends with the game or with the input.
 // On a console that narrates, the game is also told there as the screen-reader
@@ -15,6 +15,7 @@ const std::string menu =
     " New  Save  Resume | N  S  E  W  NE  NW  SE  SW  U  D | Get  Drop | Score  Help ";
 
 std::string keypad;
+std::string typed_line;
 
 void build_keypad()
 {
@@ -25,11 +26,11 @@ bool menu_hit(int x)
 {
     if (x < 0 || x >= static_cast<int>(menu.size()) || menu[x] == ' ' || menu[x] == '|')
         return false;
-    player.line.clear();
+    typed_line.clear();
     while (x > 0 && menu[x - 1] != ' ')
         --x;
     for (; x < static_cast<int>(menu.size()) && menu[x] != ' '; ++x)
-        player.line += static_cast<char>(std::tolower(static_cast<unsigned char>(menu[x])));
+        typed_line += static_cast<char>(std::tolower(static_cast<unsigned char>(menu[x])));
     return true;
 }
 
@@ -74,7 +75,7 @@ bool is_letter(uint8_t ch)
 
 bool type_key(uint8_t ch, void (*echo)(const std::string&))
 {
-    std::string& line = player.line;
+    std::string& line = typed_line;
     if (!line.empty()) {
         if (ch == 13)
             return true;
@@ -104,7 +105,8 @@ bool loop_pass()
     if (key.kind == Key::Ended)
         return false;
     if (key.kind == Key::Click || type_key(key.ch, echo)) {
-        const Outcome outcome = command(player.line);
+        const Outcome outcome = command(typed_line);
+        typed_line.clear();
         if (outcome.next == Next::Help) {
             show_help();
             if (read_key(false).kind == Key::Ended)
@@ -127,6 +129,7 @@ int play(con::Console& console)
 {
     attach(console);
     setup_console();
+    typed_line.clear();
     narrator = Narrator();
     const std::string opening = console.narrates() ? narrator.opening() : std::string();
     redraw();

@@ -92,11 +92,13 @@ Read run_line(const std::string& typed, Narrator& narrator)
 
     Read read = Read::Nothing;
     player.line.clear();
+    typed_line.clear();
     for (const con::Event& key : keys) {
         if (key.type != con::Event::Type::Key || !type_key(key.ch, nullptr))
             continue;
         read = Read::Commands;
-        const Outcome outcome = command(player.line);
+        const Outcome outcome = command(typed_line);
+        typed_line.clear();
         if (outcome.next == Next::Ending)
             return read;
         if (outcome.next == Next::Help && !read_help())
@@ -105,6 +107,7 @@ Read run_line(const std::string& typed, Narrator& narrator)
         player.line.clear();
     }
     player.line.clear();
+    typed_line.clear();
     return read;
 }
 

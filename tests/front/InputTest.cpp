@@ -49,7 +49,7 @@ TEST_F(Front, TypingBuildsTheLineAndEchoesIt)
         console = con::MemoryConsole();
         c.script(console);
         EXPECT_EQ(play(), 0);
-        EXPECT_EQ(player.line, c.line);
+        EXPECT_EQ(typed_line, c.line);
         EXPECT_EQ(console.frames.size(), 1u) << "no command may run";
         ASSERT_FALSE(console.echoes.empty());
         const con::Buffer& shown = console.echoes.back();
@@ -111,9 +111,9 @@ TEST(MenuBar, EveryColumnHitsItsLabelOrMisses)
         for (const Label& l : labels)
             if (x >= l.first && x <= l.last)
                 want = l.command;
-        player.line = "typed";
+        typed_line = "typed";
         EXPECT_EQ(menu_hit(x), !want.empty()) << "column " << x;
-        EXPECT_EQ(player.line, want.empty() ? "typed" : want) << "column " << x;
+        EXPECT_EQ(typed_line, want.empty() ? "typed" : want) << "column " << x;
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Front, ClickOnEveryLabelRunsItsCommand)
         ASSERT_GE(clicked.size(), 2u) << "the click ran no command";
 
         ASSERT_TRUE(menu_hit(x));
-        std::string command = player.line;
+        std::string command = typed_line;
         SetUp();
         console = con::MemoryConsole();
         console.command(command).key('x');
@@ -168,7 +168,7 @@ TEST_F(Front, ClicksOffTheLabelsOrWithOtherButtonsDoNothing)
         console.click(c.x, c.y, c.buttons);
         EXPECT_EQ(play(), 0);
         EXPECT_EQ(console.frames.size(), 1u);
-        EXPECT_EQ(player.line, "");
+        EXPECT_EQ(typed_line, "");
     }
 }
 

@@ -253,7 +253,7 @@ TEST_F(WindowsConsoleTest, MenuClicksThroughTheFrontEnd)
             key('k')});
     Key got = read_key(true);
     EXPECT_EQ(got.kind, Key::Click);
-    EXPECT_EQ(player.line, "resume");
+    EXPECT_EQ(typed_line, "resume");
     got = read_key(true);
     EXPECT_EQ(got.kind, Key::Typed);
     EXPECT_EQ(got.ch, 'k');

@@ -108,7 +108,7 @@ protected:
                 EXPECT_EQ(got.ch, 'z') << "a mouse record gave a key";
                 return out;
             }
-            out.push_back(player.line);
+            out.push_back(typed_line);
         }
     }
 
