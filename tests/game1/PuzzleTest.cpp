@@ -281,6 +281,26 @@ TEST(Game1Lantern, StaysWhileTheBottleIsInTheBasement)
     EXPECT_EQ(player.load, 1u);
 }
 
+// The other way round: with the bottle out of the basement first, the lantern
+// stays while the cupboard still stands, and goes on the first arrival after.
+TEST(Game1Lantern, StaysWhileTheCupboardStands)
+{
+    new_world();
+    player.loc = room_named("Basement");
+    carry("lantern");
+    oil_in_lantern();
+    the("lantern").on = 1;
+    EXPECT_EQ(run("get bottle"), "Took bottle.");
+    EXPECT_EQ(run("e"), "Moved east. Unlocked fast-travel to the inn. No oil left in lantern.");
+    EXPECT_EQ(the("lantern").loc, Carried);
+
+    the("cupboard").remove();
+    EXPECT_EQ(run("u"), "Moved up.");
+    EXPECT_TRUE(gone("lantern"));
+    EXPECT_TRUE(gone("oil"));
+    EXPECT_EQ(player.load, 1u);
+}
+
 TEST(Game1Lantern, GoesWithTheCupboardOnceTheBottleIsOut)
 {
     new_world();
