@@ -1,6 +1,7 @@
-// What the save tests of both games share: a dump of every field of the world
-// so that two games can be compared whole, raw file access, the positions of
-// the fields in a save text, and the exact text a new game of each game saves.
+// What the save tests of the games and of the fixture game share: a dump of
+// every field of the world so that two games can be compared whole, raw file
+// access, the positions of the fields in a save text, and the exact text a new
+// game of each game, and of the fixture game, saves.
 #pragma once
 
 #include <fstream>
@@ -133,3 +134,14 @@ inline const std::string game2_new_save =
     "8 5 60 19 60 60 60 60 60 60 "                                              // Mosaic: N Dome, S Anteroom, W Design
     "0 0 0 0 0 0 0 0 0 0 1 0 "                                                  // only start unlocked
     "38 0";
+
+// The save of a new game of the fixture game (tests/fixture), laid out the
+// same way: Room_End is 10 there, so the hidden matches and key lie at 10; the
+// Loft is its Dynamic room, and the Shed (room 0) its start.
+inline const std::string fixture_new_save =
+    "0 0 0 0 0 10 0 0 0 2 0 0 0 10 0 0 0 0 0 0 0 0 "                                // 0-4, lamp's oil, jar's water
+    "1 0 0 0 6 0 0 0 4 0 0 0 4 0 0 0 9 0 0 0 8 0 0 0 "                              // 5-10
+    "1 0 0 0 5 0 0 0 3 0 0 0 2 0 0 0 1 0 0 0 5 0 0 0 8 0 0 0 7 0 0 0 "              // 11-18
+    "10 10 10 10 10 10 10 10 10 0 "                                                 // Loft: D Shed
+    "0 0 1 "                                                                        // only start unlocked
+    "0 0";
