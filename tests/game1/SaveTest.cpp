@@ -42,18 +42,7 @@ TEST(SaveFile1, NewGameWritesTheExactShiftedText)
 TEST(SaveFile1, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
 {
     ScratchDir dir;
-    new_world();
-    const auto& commands = route_commands();
-    for (size_t n = 0; n < commands.size(); ++n) {
-        const std::string before = world_dump();
-        ASSERT_EQ(run("save"), Saved) << "before step " << n;
-        new_world(); // as a later run of the program
-        ASSERT_EQ(run("resume"), Resumed) << "before step " << n;
-        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << commands[n] << ")";
-        ASSERT_EQ(player.over, Over::Playing) << "before step " << n << " (" << commands[n] << ")";
-        run(commands[n]);
-    }
-    EXPECT_EQ(player.over, Over::Won) << "the route ends in a win";
+    resume_before_every_route_step();
 }
 
 TEST(SaveFile1, TheGravesEastExitAndLitLanternSurviveAResume)
@@ -80,9 +69,8 @@ TEST(SaveFile1, TheGravesEastExitAndLitLanternSurviveAResume)
 TEST(ResumeFile1, StatesItsRulesCannotReachAreRefusedAndChangeNothing)
 {
     ScratchDir dir;
-    // A good file from further along the route, laid over a game that differs
-    // from it almost everywhere, so that any value stored before the refusal
-    // is noticed.
+    // A good file from further along the route, changed, laid over a game
+    // that differs from it almost everywhere.
     play_route_steps(bracelet_worn());
     const std::string good = save_text();
     const std::string good_dump = world_dump();
@@ -110,10 +98,7 @@ TEST(ResumeFile1, StatesItsRulesCannotReachAreRefusedAndChangeNothing)
     // A name within the item's words, so that only the game's rule refuses it.
     ASSERT_GT(item[Box].Word.first.size(), 2u);
 
-    struct Case {
-        std::string what, bytes;
-    };
-    const Case cases[] = {
+    const Refused cases[] = {
         {"a name this game never gives", with(item_at(Box) + 2, 2)},
         // A hidden item out while its holder still hides it: a row for each holder.
         {"the sling out of the shut cupboard", with_all({{item_at(Cupboard), Loft}, {item_at(Sling), Loft}})},
@@ -127,16 +112,7 @@ TEST(ResumeFile1, StatesItsRulesCannotReachAreRefusedAndChangeNothing)
         // A fixture never leaves the room it was built in, but to leave the world.
         {"the tomb moved onto the roof", with(item_at(Tomb), Roof)},
     };
-    for (const auto& c : cases) {
-        play_route_steps(12);
-        const std::string before = world_dump();
-        ASSERT_NE(before, good_dump);
-        EXPECT_FALSE(save_fits(c.bytes)) << c.what;
-        EXPECT_EQ(world_dump(), before) << c.what;
-        write_bytes("save.sk1", c.bytes);
-        EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
-        EXPECT_EQ(world_dump(), before) << c.what;
-    }
+    expect_refused(cases, 12, good_dump, "save.sk1", Not_A_Save);
 
     // The same file undamaged fits without being resumed.
     play_route_steps(12);
