@@ -1,7 +1,11 @@
-// What the save tests of both games share: a dump of every field of the world
-// so that two games can be compared whole, raw file access, the positions of
-// the fields in a save text, and the exact text a new game of each game saves.
+// What the save tests of the games and of the fixture game share: a dump of
+// every field of the world so that two games can be compared whole, raw file
+// access, the positions of the fields in a save text, the whole route resumed
+// step by step and a table of files refused, and the exact text a new game of
+// each game, and of the fixture game, saves.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
@@ -10,6 +14,8 @@
 #include <vector>
 
 #include "Defs.h"
+#include "Save.h"
+#include "TestSupport.h"
 
 // Every field of every record except the command of the moment (line, verb,
 // noun), one line per record, so that a difference shows as a line of a diff.
@@ -99,6 +105,51 @@ inline size_t exits_at() { return item_at(Item_End); } // the Dynamic room's ten
 inline size_t areas_at() { return exits_at() + Exit_End; }
 inline size_t player_at() { return areas_at() + Area_End; } // player.loc, then load
 
+// Saves before every step of the winning route, resumes in a fresh game (as a
+// later run of the program), checks that the whole world came back, and plays
+// the step: the route must still win.
+inline void resume_before_every_route_step()
+{
+    new_world();
+    const auto& commands = route_commands();
+    for (size_t n = 0; n < commands.size(); ++n) {
+        const std::string before = world_dump();
+        ASSERT_EQ(run("save"), "Your game has been saved.") << "before step " << n;
+        new_world();
+        ASSERT_EQ(run("resume"), "Your game has been resumed.") << "before step " << n;
+        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << commands[n] << ")";
+        ASSERT_EQ(player.over, Over::Playing) << "before step " << n << " (" << commands[n] << ")";
+        run(commands[n]);
+    }
+    EXPECT_EQ(player.over, Over::Won) << "the route ends in a win";
+}
+
+// A file that is no save of the running game, and why.
+struct Refused {
+    std::string what, bytes;
+};
+
+// Each file is laid over the game after the route's first `steps` commands, a
+// game unlike the one the good file behind the cases was saved from (its
+// dump), so that any value stored before the refusal is noticed. A file
+// offered as the save (the web page's Load save from file) is judged by the
+// same checks as resume, and judging it changes nothing.
+template <size_t N>
+void expect_refused(const Refused (&cases)[N], size_t steps, const std::string& good_dump, const std::string& file,
+                    const std::string& reply)
+{
+    for (const auto& c : cases) {
+        play_route_steps(steps);
+        const std::string before = world_dump();
+        ASSERT_NE(before, good_dump);
+        EXPECT_FALSE(save_fits(c.bytes)) << c.what;
+        EXPECT_EQ(world_dump(), before) << c.what;
+        write_bytes(file, c.bytes);
+        EXPECT_EQ(run("resume"), reply) << c.what;
+        EXPECT_EQ(world_dump(), before) << c.what;
+    }
+}
+
 // The save of a new game of Skarnwick 1: per item its loc, state, name and on,
 // then a flag per part; the ten exits of the Graves; the areas' unlocked flags;
 // the start room (the Shed) and the load.
@@ -133,3 +184,14 @@ inline const std::string game2_new_save =
     "8 5 60 19 60 60 60 60 60 60 "                                              // Mosaic: N Dome, S Anteroom, W Design
     "0 0 0 0 0 0 0 0 0 0 1 0 "                                                  // only start unlocked
     "38 0";
+
+// The save of a new game of the fixture game (tests/fixture), laid out the
+// same way: Room_End is 10 there, so the hidden matches and key lie at 10; the
+// Loft is its Dynamic room, and the Shed (room 0) its start.
+inline const std::string fixture_new_save =
+    "0 0 0 0 0 10 0 0 0 2 0 0 0 10 0 0 0 0 0 0 0 0 "                                // 0-4, lamp's oil, jar's water
+    "1 0 0 0 6 0 0 0 4 0 0 0 4 0 0 0 9 0 0 0 8 0 0 0 "                              // 5-10
+    "1 0 0 0 5 0 0 0 3 0 0 0 2 0 0 0 1 0 0 0 5 0 0 0 8 0 0 0 7 0 0 0 "              // 11-18
+    "10 10 10 10 10 10 10 10 10 0 "                                                 // Loft: D Shed
+    "0 0 1 "                                                                        // only start unlocked
+    "0 0";
