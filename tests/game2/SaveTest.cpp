@@ -49,18 +49,7 @@ TEST(SaveFile2, NewGameWritesTheExactShiftedText)
 TEST(SaveFile2, EveryStepOfTheWinningRouteResumesInAFreshGameThatStillWins)
 {
     ScratchDir dir;
-    new_world();
-    const auto& commands = route_commands();
-    for (size_t n = 0; n < commands.size(); ++n) {
-        const std::string before = world_dump();
-        ASSERT_EQ(run("save"), Saved) << "before step " << n;
-        new_world();
-        ASSERT_EQ(run("resume"), Resumed) << "before step " << n;
-        ASSERT_EQ(world_dump(), before) << "resumed before step " << n << " (" << commands[n] << ")";
-        ASSERT_EQ(player.over, Over::Playing) << "before step " << n << " (" << commands[n] << ")";
-        run(commands[n]);
-    }
-    EXPECT_EQ(player.over, Over::Won) << "the route ends in a win";
+    resume_before_every_route_step();
 }
 
 TEST(SaveFile2, ChangedNamesAndTheMosaicExitSurviveAResume)
@@ -107,6 +96,7 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
     ScratchDir dir;
     play_route_steps(steps_through("get potion"));
     const std::string good = save_text();
+    const std::string good_dump = world_dump();
     const std::vector<std::string> values = split_values(good);
     auto with_all = [&](std::initializer_list<std::pair<size_t, uint32_t>> changes) {
         std::vector<std::string> v = values;
@@ -127,10 +117,7 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
     ASSERT_EQ(values[at("boots")], "61");
     ASSERT_EQ(values[at("claw")], "52") << "the claw stands in the Trove";
 
-    struct Case {
-        std::string what, bytes;
-    };
-    const Case cases[] = {
+    const Refused cases[] = {
         {"the other game's new game", shifted(game1_new_save)},
         {"one value short", shifted(join_values(fewer))},
         {"the potion's name past its last word", with(item_at(6) + 2, std::to_string(item[6].Word.first.size()))},
@@ -150,15 +137,7 @@ TEST(ResumeFile2, FilesThatAreNotThisGamesSavesChangeNothing)
         {"unlocked not a flag", with(areas_at() + Start, "2")},
         {"load not the carried count", with(player_at() + 1, std::to_string(player.load + 1))},
     };
-    for (const auto& c : cases) {
-        play_route_steps(steps_through("get acid") + 1);
-        const std::string before = world_dump();
-        EXPECT_FALSE(save_fits(c.bytes)) << c.what;
-        EXPECT_EQ(world_dump(), before) << c.what;
-        write_bytes("save.sk2", c.bytes);
-        EXPECT_EQ(run("resume"), Not_A_Save) << c.what;
-        EXPECT_EQ(world_dump(), before) << c.what;
-    }
+    expect_refused(cases, steps_through("get acid") + 1, good_dump, "save.sk2", Not_A_Save);
 
     play_route_steps(steps_through("get acid") + 1);
     EXPECT_TRUE(save_fits(shifted(good)));
