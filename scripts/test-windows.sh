@@ -98,7 +98,9 @@ for i in "${!pids[@]}"; do
     else
         failed=$((failed + 1))
         echo "FAILED  ${names[$i]}"
-        sed 's/^/    /' "$logs/${names[$i]}.log" | tail -n 60
+        # Each death test's child says which main it runs; the failures are
+        # what matters.
+        grep -v '^Running main() from' "$logs/${names[$i]}.log" | sed 's/^/    /' | tail -n 80
     fi
 done
 echo "Windows: $passed passed, $failed failed"
