@@ -107,7 +107,6 @@ Read run_line(const std::string& typed, Narrator& narrator)
         player.line.clear();
     }
     player.line.clear();
-    typed_line.clear();
     return read;
 }
 
